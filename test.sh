@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds every tree and runs every test: native (ASan + UBSan), Windows under Wine, and fuzzers.
+# Installs what it needs first. Exits non-zero when any build or test fails.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/setup.sh
+jobs=$(nproc)
+
+configure() {  # configure TREE [CMAKE ARGS ...]
+  local tree=$1
+  shift
+  cmake -S . -B "build/$tree" -G Ninja -Wno-dev "$@" >"build/$tree.configure.log" 2>&1 ||
+    { cat "build/$tree.configure.log"; return 1; }
+}
+
+mkdir -p build
+echo "== building the native tree (AddressSanitizer, UBSan)"
+configure native -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTARVEK_SANITIZE=ON
+cmake --build build/native -j "$jobs"
+
+echo "== building the Windows tree (MinGW-w64)"
+configure win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw64.cmake -DCMAKE_BUILD_TYPE=Release
+cmake --build build/win -j "$jobs"
+
+echo "== building the fuzz tree (clang, libFuzzer)"
+configure fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTARVEK_FUZZ=ON
+cmake --build build/fuzz -j "$jobs"
+
+status=0
+echo "== native tests"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/native -j "$jobs" --output-on-failure --no-tests=error || status=1
+echo "== Windows tests under Wine"
+tools/with-wine.sh ctest --test-dir build/win -j "$jobs" --output-on-failure --no-tests=error || status=1
+echo "== fuzzers"
+ctest --test-dir build/fuzz -j "$jobs" --output-on-failure --no-tests=ignore || status=1
+exit $status

@@ -1,0 +1,52 @@
+// CHandPainter: paints a hand's draw list from the 13 x 5 face sheet and the card back.
+#pragma once
+
+#include "PokeHand.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+// The drawing state of one hand, kept beside its CPokeHand by the card table or a seat: the
+// bitmaps it is given (not owned), the background colour and brush, and the memory device
+// contexts it copies faces through (created on the first paint, kept until destruction).
+// The painter only walks CPokeHand::GetDrawList: one block copy per card, first card first.
+class CHandPainter {
+public:
+    CHandPainter() = default;
+    ~CHandPainter();
+    CHandPainter(const CHandPainter&) = delete;
+    CHandPainter& operator=(const CHandPainter&) = delete;
+
+    // The drawing half of the hand's Init: stores the colour (and makes a solid brush of it
+    // when there is no brush yet) and the face and back bitmaps.
+    void Init(COLORREF bkColor, HBITMAP back, HBITMAP face);
+    // A second face and back pair; stored only.
+    void SetCardBitmaps(HBITMAP face2, HBITMAP back2);
+    void SetBkColor(COLORREF color);     // replaces the brush with a solid one
+    void SetBkPattern(HBITMAP pattern);  // replaces it with a pattern brush; null changes nothing
+    COLORREF GetBkColor() const { return m_crBkColor; }
+    HBRUSH GetBkBrush() const { return m_hBkBrush; }
+
+    // Size of the face sheet; 0 x 0 when there is none or it cannot be read.
+    void GetFaceSheetSize(int32_t* width, int32_t* height) const;
+
+    // Paints the hand with its top left at the rectangle's top left. Fills nothing else: the
+    // owner paints the background. Gives false when nothing was painted.
+    bool Paint(HDC dc, const RECT& rc, const CPokeHand& hand);
+
+private:
+    HDC m_hMemDC = nullptr;   // holds the face sheet during a paint
+    HDC m_hBackDC = nullptr;  // holds the card back during a paint, for face-down cards
+    HBITMAP m_hFaceBitmap = nullptr;
+    HBITMAP m_hBackBitmap = nullptr;
+    HBITMAP m_hFaceBitmap2 = nullptr;
+    HBITMAP m_hBackBitmap2 = nullptr;
+    COLORREF m_crBkColor = 0;
+    HBRUSH m_hBkBrush = nullptr;  // owned
+};
+
+// The whole of a hand's Init for a painted hand: the painter's bitmaps and colour, then the
+// model with the card size read from the face sheet.
+void InitPaintedHand(CPokeHand& hand, CHandPainter& painter, int16_t pokeType, int16_t xStep,
+                     int16_t yStep, int16_t raise, COLORREF bkColor, HBITMAP back, HBITMAP face);

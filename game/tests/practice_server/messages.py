@@ -1,0 +1,168 @@
+"""Message ids and body layouts of the table protocol that the practice server sends or reads."""
+
+import struct
+from dataclasses import dataclass
+
+from framing import FIXED_SIGNED, SESSION_SIGNED
+
+# Session messages.
+LOGIN = 3001
+PERSON_STATE = 3002
+START_STATUS = 3003
+LOGIN_REFUSED = 3004
+QUIT_BEFORE_START = 3005
+CHAT_OUTSIDE_HAND = 3009
+SESSION = 3010
+KEEP_ALIVE = 3011
+PERSON_OFFLINE = 3016
+CHAT_IN_HAND = 3021
+PLAYER_LEAVE = 3026
+WATCHER_LEAVE = 3027
+EXIT_REQUEST = 3031
+EXIT_ANSWER = 3032
+EXIT_REFUSED = 3033
+MAGIC_ACTION = 3040
+MAGIC_ACTION_RESULT = 3041
+PLAY_TIME = 3045
+PERSON_LIST_256 = 3106        # list family 3106 + 50k with k = 0: 256-byte person records
+
+# Game messages.
+HAND_START = 601
+SEAT_COMMAND = 602
+DEAL = 606
+EXPOSE = 611
+START_PLAY = 621
+PLAY_CARDS = 622
+SCORE_CARDS = 623
+HAND_SCORE = 637
+
+# An id that no side knows, for the unknown-id fault.
+UNKNOWN_ID = 3999
+
+SEAT_COMMAND_READY = 14
+
+# Person-state values this server sends in 3002.
+STATE_PLAYER_ENTERED = 1
+PERSON_STATUS_PLAYING = 4
+
+START_RESULT_STARTED = 1
+
+CLIENT_FIXED_SIGNED = {LOGIN, QUIT_BEFORE_START, CHAT_OUTSIDE_HAND}
+# Everything a client may send; the rest are session-signed.
+CLIENT_MESSAGE_IDS = {LOGIN, QUIT_BEFORE_START, CHAT_OUTSIDE_HAND, KEEP_ALIVE, CHAT_IN_HAND,
+                      PLAYER_LEAVE, WATCHER_LEAVE, EXIT_REQUEST, EXIT_ANSWER, MAGIC_ACTION,
+                      SEAT_COMMAND, EXPOSE, PLAY_CARDS}
+
+
+# Body sizes of the client's messages; a chat line is a 48-byte head and 1 to 400 bytes of text.
+CLIENT_BODY_SIZES = {LOGIN: 16, QUIT_BEFORE_START: 8, KEEP_ALIVE: 0, PLAYER_LEAVE: 8, WATCHER_LEAVE: 12,
+                     EXIT_REQUEST: 8, EXIT_ANSWER: 16, MAGIC_ACTION: 228, SEAT_COMMAND: 4, EXPOSE: 10,
+                     PLAY_CARDS: 14}
+CHAT_HEAD_SIZE = 48
+CHAT_TEXT_MAX = 400
+
+
+def client_body_size_ok(message_id, body_length):
+    if message_id in (CHAT_OUTSIDE_HAND, CHAT_IN_HAND):
+        return CHAT_HEAD_SIZE < body_length <= CHAT_HEAD_SIZE + CHAT_TEXT_MAX
+    expected = CLIENT_BODY_SIZES.get(message_id)
+    return expected is None or body_length == expected
+
+
+def client_digest_kind(message_id):
+    return FIXED_SIGNED if message_id in CLIENT_FIXED_SIGNED else SESSION_SIGNED
+
+
+# Ids the client takes without a body-digest check.
+_EXEMPT_SINGLE = {3002, 3003, 3004, 3009, 3010, 3011, 3016, 3027, 3033, 3806, 3817, 3819, 3821}
+EXEMPT_FROM_CHECK = _EXEMPT_SINGLE | {base + 50 * k for base in (3106, 3107, 3110, 3111)
+                                      for k in range(9)}
+
+
+@dataclass
+class LoginBody:
+    person_id: int
+    desk: int
+    seat: int
+    watch: int
+    service_type: int
+    game_type: int
+    sub_type: int
+
+    SIZE = 16
+
+    @classmethod
+    def parse(cls, body):
+        return cls(*struct.unpack_from(">Ihhhhhh", body, 0))
+
+
+def person_state_body(person_id, flag, state):
+    return struct.pack(">Ihh", person_id, flag, state)
+
+
+def start_status_body(result, reason, person_id):
+    return struct.pack(">hhh2xI", 0, result, reason, person_id)
+
+
+def login_refused_body():
+    """3004 carries 6 bytes (u32, i16); no field is read by the client."""
+    return struct.pack(">Ih", 0, 0)
+
+
+def session_body(session_value, outgoing_base, last_incoming):
+    """3010: the client's session value, its next outgoing number minus one, and the number of the
+    last frame this server has sent."""
+    return struct.pack(">Ih2xIh2xIh2xI", 0, 0, session_value, 0, outgoing_base, 0, last_incoming)
+
+
+def exit_answer_body():
+    """3032 has no effect on receipt: a harmless carrier for digest faults."""
+    return struct.pack(">Ih2xIhh", 0, 0, 0, 0, 0)
+
+
+def seat_command_body(seat, command):
+    return struct.pack(">hh", seat, command)
+
+
+def parse_seat_command(body):
+    return struct.unpack_from(">hh", body, 0)
+
+
+@dataclass
+class Person:
+    """One person as this server seats it; written as a 256-byte wire record."""
+    person_id: int
+    user_name: bytes   # GBK
+    nickname: bytes    # GBK
+    sex: int
+    head_pic_id: int
+    desk: int
+    seat: int
+    status: int = PERSON_STATUS_PLAYING
+    watch: int = -1
+
+
+NET_PERSON_256_SIZE = 256
+
+
+def _text(value, size):
+    """A zero-terminated field: at most size - 1 bytes of text."""
+    return value[:size - 1].ljust(size, b"\0")
+
+
+def net_person_256(person):
+    record = bytearray(NET_PERSON_256_SIZE)
+    struct.pack_into(">I", record, 0, person.person_id)
+    record[4:38] = _text(person.user_name, 34)
+    record[38:72] = _text(person.nickname, 34)
+    # sex, headpicid, ismember, level, priority, forbidtype
+    struct.pack_into(">hhhhhH", record, 72, person.sex, person.head_pic_id, 0, 0, 0, 0)
+    struct.pack_into(">iii", record, 84, 0, 0, 0)          # money, wealth, groupid
+    record[96:130] = _text(b"", 34)                       # school name
+    struct.pack_into(">h", record, 188, 1)                # watching allowed
+    struct.pack_into(">hhhh", record, 216, person.status, person.desk, person.seat, person.watch)
+    return bytes(record)
+
+
+def person_list_body(persons):
+    return b"".join(net_person_256(person) for person in persons)

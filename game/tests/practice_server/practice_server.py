@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Practice game server for tests and the run command: logs a client in over loopback, seats it with
+three server-side players, keeps the connection alive and can play scripted faults."""
+
+import argparse
+import asyncio
+import signal
+import sys
+
+from faults import FAULTS, FaultPlan, parse_fault_script, parse_fault_step
+from integrity_keys import KeysFileError, load_integrity_keys
+from server import PracticeServer
+
+EXIT_OK = 0
+EXIT_SETUP_FAILED = 2
+
+
+def _positive_seconds(text):
+    value = float(text)
+    if not 0 < value <= 24 * 3600:
+        raise argparse.ArgumentTypeError("must be above 0 and at most 86400 seconds")
+    return value
+
+
+def _port(text):
+    value = int(text)
+    if not 0 <= value <= 65535:
+        raise argparse.ArgumentTypeError("must be from 0 to 65535")
+    return value
+
+
+def _bounded_int(low, high):
+    def parse(text):
+        value = int(text)
+        if not low <= value <= high:
+            raise argparse.ArgumentTypeError(f"must be from {low} to {high}")
+        return value
+    return parse
+
+
+def _fault_step(text):
+    try:
+        return parse_fault_step(text)
+    except ValueError as error:
+        raise argparse.ArgumentTypeError(str(error)) from None
+
+
+def build_parser():
+    fault_lines = "\n".join(f"  {name:16} {text}" for name, text in FAULTS.items())
+    parser = argparse.ArgumentParser(
+        prog="practice_server.py", formatter_class=argparse.RawDescriptionHelpFormatter,
+        description=__doc__, epilog="faults (NAME or NAME:DELAY_SECONDS):\n" + fault_lines)
+    parser.add_argument("--keys", required=True, metavar="FILE",
+                        help="protocol settings file with the [integrity] keys (the client's protocol.ini)")
+    parser.add_argument("--port", type=_port, default=0, help="port on 127.0.0.1; 0 picks a free one (default)")
+    parser.add_argument("--max-run-time", type=_positive_seconds, default=600.0, metavar="SECONDS",
+                        help="the server stops by itself after this time (default 600)")
+    parser.add_argument("--idle-timeout", type=_positive_seconds, default=120.0, metavar="SECONDS",
+                        help="a connection that sends nothing for this long is closed (default 120)")
+    parser.add_argument("--max-connections", type=_bounded_int(1, 10000), default=50,
+                        help="a connection beyond this many is refused and the server stops (default 50)")
+    parser.add_argument("--fault", type=_fault_step, action="append", default=[], metavar="NAME[:DELAY]",
+                        help="fault for the next connection: the first --fault applies to the first "
+                             "connection, the second to the second, ...; later ones are served normally")
+    parser.add_argument("--fault-script", metavar="FILE",
+                        help="file with one fault a line ('NAME [DELAY]', '#' comments) for successive "
+                             "connections; follows any --fault steps")
+    parser.add_argument("--user-name", default="player", help="user name sent in the user's person record")
+    parser.add_argument("--user-nickname", default="练习者", help="nickname sent in the user's person record")
+    parser.add_argument("--sequence-jump", type=_bounded_int(1, 1000000), default=100,
+                        help="each 3010 moves the client's outgoing numbering this far ahead (default 100)")
+    parser.add_argument("--seed", type=int, default=None, help="seed for the session values (default: random)")
+    return parser
+
+
+def parse_options(argv):
+    parser = build_parser()
+    options = parser.parse_args(argv)
+    for text, what in ((options.user_name, "--user-name"), (options.user_nickname, "--user-nickname")):
+        try:
+            if len(text.encode("gbk")) > 33:
+                parser.error(f"{what} is longer than 33 GBK bytes")
+        except UnicodeEncodeError:
+            parser.error(f"{what} cannot be written in GBK")
+    steps = list(options.fault)
+    if options.fault_script:
+        try:
+            with open(options.fault_script, encoding="utf-8") as file:
+                steps += parse_fault_script(file.read(64 * 1024))
+        except (OSError, ValueError) as error:
+            parser.error(f"--fault-script {options.fault_script}: {error}")
+    options.fault_plan = FaultPlan(steps)
+    return options
+
+
+async def _serve(options, keys):
+    server = PracticeServer(options, keys, options.fault_plan)
+    loop = asyncio.get_running_loop()
+    for signal_number in (signal.SIGINT, signal.SIGTERM):
+        try:
+            loop.add_signal_handler(signal_number, server.stop, "signal")
+        except (NotImplementedError, RuntimeError):
+            pass
+    await server.serve()
+
+
+def main(argv=None):
+    options = parse_options(sys.argv[1:] if argv is None else argv)
+    try:
+        keys = load_integrity_keys(options.keys)
+    except KeysFileError as error:
+        print(f"practice server: cannot use the keys file: {error}", file=sys.stderr)
+        return EXIT_SETUP_FAILED
+    try:
+        asyncio.run(_serve(options, keys))
+    except OSError as error:
+        print(f"practice server: cannot listen: {error.strerror or error}", file=sys.stderr)
+        return EXIT_SETUP_FAILED
+    return EXIT_OK
+
+
+if __name__ == "__main__":
+    sys.exit(main())

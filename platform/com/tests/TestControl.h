@@ -1,0 +1,93 @@
+// The test server's controls: one without a picture, one with a window painted in one colour.
+#pragma once
+
+#include "ComTest.h"
+#include "ConnectionPoint.h"
+#include "ControlBase.h"
+#include "DispatchImpl.h"
+#include "ErrorInfo.h"
+#include "ProvideClassInfo.h"
+#include "WindowedControl.h"
+
+// Colour the windowed test control paints its whole window with.
+constexpr COLORREF kTestControlColour = RGB(10, 200, 30);
+
+// The test interface over either control base.
+template <class Base>
+class CTestControl : public Base,
+                     public CDispatchImpl<ITestControl>,
+                     public CConnectionPointContainerImpl,
+                     public CProvideClassInfo2Impl,
+                     public CSupportErrorInfoImpl {
+public:
+    STDMETHODIMP Add(LONG a, LONG b, LONG* sum) override {
+        if (!sum) return E_POINTER;
+        *sum = a + b;
+        return S_OK;
+    }
+    STDMETHODIMP SetValue(short value) override {
+        m_value = value;
+        return S_OK;
+    }
+    STDMETHODIMP GetValue(short* value) override {
+        if (!value) return E_POINTER;
+        *value = m_value;
+        return S_OK;
+    }
+    STDMETHODIMP ChangeValue(short value) override {
+        m_value = value;
+        m_events.FireShorts(1, {value});
+        return S_OK;
+    }
+    STDMETHODIMP FirePair(short a, short b) override {
+        m_events.FireShorts(2, {a, b});
+        return S_OK;
+    }
+    STDMETHODIMP Fail() override {
+        return ReportComError(IID_ITestControl, L"test failure", E_FAIL);
+    }
+
+protected:
+    explicit CTestControl(const CLSID& clsid)
+        : Base(clsid),
+          CProvideClassInfo2Impl(clsid, &DIID__ITestControlEvents),
+          CSupportErrorInfoImpl(IID_ITestControl),
+          m_events(*this, DIID__ITestControlEvents) {
+        AddConnectionPoint(m_events);
+    }
+
+    IUnknown* FindInterface(REFIID iid) override {
+        if (IsEqualIID(iid, IID_ITestControl) || IsEqualIID(iid, IID_IDispatch))
+            return static_cast<ITestControl*>(this);
+        if (IsEqualIID(iid, IID_IConnectionPointContainer))
+            return static_cast<IConnectionPointContainer*>(this);
+        if (IsEqualIID(iid, IID_IProvideClassInfo) || IsEqualIID(iid, IID_IProvideClassInfo2))
+            return static_cast<IProvideClassInfo2*>(this);
+        if (IsEqualIID(iid, IID_ISupportErrorInfo)) return static_cast<ISupportErrorInfo*>(this);
+        return Base::FindInterface(iid);
+    }
+
+    void FinalRelease() override {
+        m_events.UnadviseAll();
+        Base::FinalRelease();
+    }
+
+private:
+    short m_value = 0;
+    CConnectionPoint m_events;
+};
+
+class CTestPlainControl : public CTestControl<CControlBase> {
+protected:
+    CTestPlainControl() : CTestControl(CLSID_TestPlainControl) {}
+};
+
+class CTestWindowedControl : public CTestControl<CWindowedControl> {
+protected:
+    CTestWindowedControl() : CTestControl(CLSID_TestWindowedControl) {}
+    void OnDraw(HDC dc, const RECT& bounds) override {
+        HBRUSH brush = CreateSolidBrush(kTestControlColour);
+        FillRect(dc, &bounds, brush);
+        DeleteObject(brush);
+    }
+};

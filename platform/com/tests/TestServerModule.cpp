@@ -1,0 +1,42 @@
+// The COM layer's test server DLL: its class table, registration and exports.
+#include "ClassFactory.h"
+#include "ServerModule.h"
+#include "TestControl.h"
+
+namespace {
+
+const CClassEntry kClasses[] = {
+    {&CLSID_TestPlainControl, &CreateComObject<CTestPlainControl>},
+    {&CLSID_TestWindowedControl, &CreateComObject<CTestWindowedControl>},
+};
+
+const CScriptGuid kScriptGuids[] = {
+    {L"PLAIN", &CLSID_TestPlainControl},
+    {L"WINDOWED", &CLSID_TestWindowedControl},
+    {L"LIBID", &LIBID_ComTestLib},
+};
+
+const CModuleRegistration kRegistration = {102, kScriptGuids, 3, &LIBID_ComTestLib, 1, 0};
+
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        DisableThreadLibraryCalls(instance);
+        g_module.Init(instance, kClasses, kRegistration);
+    }
+    return TRUE;
+}
+
+STDAPI DllCanUnloadNow() { return g_module.CanUnloadNow(); }
+
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** ppv) {
+    return g_module.GetClassObject(clsid, iid, ppv);
+}
+
+STDAPI DllRegisterServer() { return g_module.RegisterServer(); }
+
+STDAPI DllUnregisterServer() { return g_module.UnregisterServer(); }
+
+// How many objects and locks keep the server loaded (the tests' view of the module lock).
+extern "C" LONG WINAPI TestServerLockCount() { return g_module.LockCount(); }

@@ -1,0 +1,44 @@
+// Helpers of the COM tests: OLE on the test thread, paths beside the test program, registry reads.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The folder of the running test program, with a trailing backslash.
+inline std::wstring TestProgramFolder() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+// The default (name null) or named string value of a key, or "<missing>".
+inline std::wstring ReadRegistryText(HKEY root, const std::wstring& path,
+                                     const wchar_t* name = nullptr) {
+    wchar_t buffer[1024] = {};
+    DWORD bytes = sizeof(buffer) - sizeof(wchar_t);
+    if (RegGetValueW(root, path.c_str(), name, RRF_RT_REG_SZ, nullptr, buffer, &bytes) !=
+        ERROR_SUCCESS)
+        return L"<missing>";
+    return buffer;
+}
+
+inline bool RegistryKeyExists(HKEY root, const std::wstring& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+inline std::wstring GuidText(REFGUID guid) {
+    wchar_t text[40] = {};
+    StringFromGUID2(guid, text, 40);
+    return text;
+}
+
+// A plain top-level window standing in for a host window.
+inline HWND CreateHostWindow() {
+    return CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 400,
+                           300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}

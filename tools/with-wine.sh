@@ -44,5 +44,9 @@ for face in "宋体" "黑体" "新宋体" "SimSun" "SimHei" "NSimSun" "MS Shell 
   wine reg add "$substitutes" /v "$face" /d "$font" /f </dev/null >/dev/null 2>&1
 done
 
+# No window manager runs on the display: unmanaged windows spare Wine a wait of seconds each
+# time a top-level window goes away.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+
 export TARVEK_WINE_READY=1
 "$@"

@@ -1,0 +1,169 @@
+// Helpers of the Windows-side tests.
+#include "WinTesting.h"
+
+#include "AnsiText.h"
+#include "GdiPlus.h"
+#include "Gdi.h"
+#include "MessageLoop.h"
+
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Gp = Gdiplus::DllExports;
+
+void PumpPendingMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (PreTranslateDialogMessage(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) return done();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        PumpPendingMessages();
+    }
+    return true;
+}
+
+CCapture::CCapture(HWND window, UINT flags) {
+    RECT client = {};
+    GetClientRect(window, &client);
+    m_width = client.right;
+    m_height = client.bottom;
+    if (m_width <= 0 || m_height <= 0) return;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = m_width;
+    info.bmiHeader.biHeight = -m_height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    CClientDC screen(nullptr);
+    CBitmap bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    CMemoryDC memory(screen.Get());
+    if (!bitmap || bits == nullptr) return;
+    {
+        CSelectObject select(memory.Get(), bitmap.Get());
+        // A colour no face uses, so that unpainted pixels show.
+        CBrush marker(CreateSolidBrush(RGB(1, 2, 3)));
+        RECT all = {0, 0, m_width, m_height};
+        FillRect(memory.Get(), &all, marker.Get());
+        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.Get()), flags);
+        GdiFlush();
+    }
+    m_pixels.resize(static_cast<size_t>(m_width) * m_height);
+    std::memcpy(m_pixels.data(), bits, m_pixels.size() * sizeof(DWORD));
+}
+
+COLORREF CCapture::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return CLR_INVALID;
+    const DWORD value = m_pixels[static_cast<size_t>(y) * m_width + x];
+    return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+int CCapture::CountOtherThan(const RECT& area, COLORREF colour) const {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (Pixel(x, y) != colour) ++count;
+    return count;
+}
+
+namespace {
+
+// A GIF of one colour, written byte by byte: a two-entry palette and image data in which every
+// pixel code follows a clear code, so the codes stay three bits wide.
+bool WriteSolidGif(const std::string& ansiPath, int width, int height, COLORREF colour) {
+    std::vector<unsigned char> gif = {'G', 'I', 'F', '8', '9', 'a'};
+    auto put16 = [&](int value) {
+        gif.push_back(static_cast<unsigned char>(value & 0xFF));
+        gif.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
+    };
+    put16(width);
+    put16(height);
+    gif.insert(gif.end(), {0x80, 0, 0});  // global palette of 2 entries
+    gif.insert(gif.end(), {GetRValue(colour), GetGValue(colour), GetBValue(colour), 0, 0, 0});
+    gif.push_back(0x2C);  // image descriptor
+    put16(0);
+    put16(0);
+    put16(width);
+    put16(height);
+    gif.push_back(0);
+    gif.push_back(2);  // minimum code size
+    std::vector<unsigned char> data;
+    unsigned bits = 0, count = 0;
+    auto putCode = [&](unsigned code) {
+        bits |= code << count;
+        count += 3;
+        while (count >= 8) {
+            data.push_back(static_cast<unsigned char>(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (int i = 0; i < width * height; ++i) {
+        putCode(4);  // clear
+        putCode(0);  // the pixel
+    }
+    putCode(5);  // end of information
+    if (count > 0) data.push_back(static_cast<unsigned char>(bits & 0xFF));
+    for (size_t at = 0; at < data.size(); at += 255) {
+        const size_t block = std::min<size_t>(255, data.size() - at);
+        gif.push_back(static_cast<unsigned char>(block));
+        gif.insert(gif.end(), data.begin() + at, data.begin() + at + block);
+    }
+    gif.push_back(0);
+    gif.push_back(0x3B);
+    const HANDLE file = CreateFileA(ansiPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, gif.data(), static_cast<DWORD>(gif.size()), &written, nullptr);
+    CloseHandle(file);
+    return ok && written == gif.size();
+}
+
+}  // namespace
+
+bool WriteSolidImage(const std::string& ansiPath, int width, int height, COLORREF colour,
+                     const char* format) {
+    if (std::strcmp(format, "gif") == 0) return WriteSolidGif(ansiPath, width, height, colour);
+    if (!StartGdiPlus()) return false;
+    // The PNG encoder of GDI+.
+    static const CLSID kPngEncoder = {
+        0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+    const CLSID& encoder = kPngEncoder;
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    if (Gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap) !=
+        Gdiplus::Ok)
+        return false;
+    const Gdiplus::ARGB argb =
+        0xFF000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) Gp::GdipBitmapSetPixel(bitmap, x, y, argb);
+    const std::wstring path = AnsiToWide(ansiPath);
+    const bool written =
+        Gp::GdipSaveImageToFile(bitmap, path.c_str(), &encoder, nullptr) == Gdiplus::Ok;
+    Gp::GdipDisposeImage(bitmap);
+    return written;
+}
+
+std::string MakeTestFolder(const std::string& ansiName) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    std::string folder = std::string(temp) + ansiName;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}

@@ -1,0 +1,43 @@
+// Helpers of the Windows-side tests: driving the message queue, capturing a window's client
+// area through WM_PRINTCLIENT, writing small generated images.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Handles queued messages (with the dialog keyboard pass) until done() is true or timeoutMs
+// passed; returns done().
+bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+// Handles the messages that are queued now.
+void PumpPendingMessages();
+
+// A capture of a window's client area, painted through WM_PRINTCLIENT into a 32-bit bitmap.
+class CCapture {
+public:
+    // flags: PRF_CLIENT | PRF_ERASEBKGND by default.
+    explicit CCapture(HWND window, UINT flags = PRF_CLIENT | PRF_ERASEBKGND);
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    COLORREF Pixel(int x, int y) const;
+    // Pixels of the rectangle that are not colour.
+    int CountOtherThan(const RECT& area, COLORREF colour) const;
+    // True when every pixel of the rectangle is colour.
+    bool IsSolid(const RECT& area, COLORREF colour) const {
+        return CountOtherThan(area, colour) == 0;
+    }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<DWORD> m_pixels;  // top-down 0x00RRGGBB
+};
+
+// Writes a solid image of one colour as PNG (format "png", through GDI+) or GIF ("gif");
+// false when it could not be written.
+bool WriteSolidImage(const std::string& ansiPath, int width, int height, COLORREF colour,
+                     const char* format);
+// A fresh folder below the temporary folder, with the given (GBK) name; returns its path.
+std::string MakeTestFolder(const std::string& ansiName);

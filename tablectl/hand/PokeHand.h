@@ -56,10 +56,14 @@ public:
     // for a wind hand and sorts this hand.
     void SetTrumpSuit(int16_t suit);
     void DestroyStyle();
+    // The owner's window (the control's), stored for the owner; nothing here reads it.
+    void SetOwner(void* ownerWindow) { m_hOwner = ownerWindow; }
+    void* GetOwner() const { return m_hOwner; }
 
     // What painting the hand with its top left at `origin` copies; empty without a style.
     std::vector<CHandDrawItem> GetDrawList(HandPoint origin) const;
 
 private:
     std::unique_ptr<CCommPoke> m_pStyle;
+    void* m_hOwner = nullptr;  // a window handle, opaque to the model
 };

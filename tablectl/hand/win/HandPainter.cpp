@@ -3,15 +3,9 @@
 
 #include <vector>
 
-CHandPainter::~CHandPainter() {
-    if (m_hMemDC != nullptr) DeleteDC(m_hMemDC);
-    if (m_hBackDC != nullptr) DeleteDC(m_hBackDC);
-    if (m_hBkBrush != nullptr) DeleteObject(m_hBkBrush);
-}
-
 void CHandPainter::Init(COLORREF bkColor, HBITMAP back, HBITMAP face) {
     m_crBkColor = bkColor;
-    if (m_hBkBrush == nullptr) m_hBkBrush = CreateSolidBrush(bkColor);
+    if (!m_bkBrush) m_bkBrush.Reset(CreateSolidBrush(bkColor));
     m_hBackBitmap = back;
     m_hFaceBitmap = face;
 }
@@ -22,15 +16,13 @@ void CHandPainter::SetCardBitmaps(HBITMAP face2, HBITMAP back2) {
 }
 
 void CHandPainter::SetBkColor(COLORREF color) {
-    if (m_hBkBrush != nullptr) DeleteObject(m_hBkBrush);
-    m_hBkBrush = CreateSolidBrush(color);
+    m_bkBrush.Reset(CreateSolidBrush(color));
     m_crBkColor = color;
 }
 
 void CHandPainter::SetBkPattern(HBITMAP pattern) {
     if (pattern == nullptr) return;
-    if (m_hBkBrush != nullptr) DeleteObject(m_hBkBrush);
-    m_hBkBrush = CreatePatternBrush(pattern);
+    m_bkBrush.Reset(CreatePatternBrush(pattern));
 }
 
 void CHandPainter::GetFaceSheetSize(int32_t* width, int32_t* height) const {
@@ -44,22 +36,31 @@ void CHandPainter::GetFaceSheetSize(int32_t* width, int32_t* height) const {
     *height = info.bmHeight;
 }
 
+HDC CHandPainter::SheetDC(std::optional<CMemoryDC>& slot, HDC dc) {
+    if (!slot || slot->Get() == nullptr) slot.emplace(dc);
+    return slot->Get();
+}
+
 bool CHandPainter::Paint(HDC dc, const RECT& rc, const CPokeHand& hand) {
     const std::vector<CHandDrawItem> items = hand.GetDrawList(HandPoint{rc.left, rc.top});
     if (items.empty()) return false;
-    if (m_hMemDC == nullptr) m_hMemDC = CreateCompatibleDC(dc);
-    if (m_hMemDC == nullptr) return false;
+    const HDC faces = SheetDC(m_faceDC, dc);
+    if (faces == nullptr) return false;
 
-    HGDIOBJ oldFace = nullptr;
-    if (m_hFaceBitmap != nullptr) oldFace = SelectObject(m_hMemDC, m_hFaceBitmap);
-    HGDIOBJ oldBack = nullptr;
+    // Each sheet stays selected for this paint only; the back only when a card shows it.
+    CSelectObject faceSelection(faces, m_hFaceBitmap);
+    std::optional<CSelectObject> backSelection;
+    HDC backs = nullptr;
     for (const CHandDrawItem& item : items) {
-        HDC source = m_hMemDC;
+        HDC source = faces;
         if (item.m_face.m_eSheet == EHandSheet::kBack) {
-            if (m_hBackDC == nullptr) m_hBackDC = CreateCompatibleDC(dc);
-            if (m_hBackDC == nullptr || m_hBackBitmap == nullptr) continue;
-            if (oldBack == nullptr) oldBack = SelectObject(m_hBackDC, m_hBackBitmap);
-            source = m_hBackDC;
+            if (m_hBackBitmap == nullptr) continue;
+            if (!backSelection) {
+                backs = SheetDC(m_backDC, dc);
+                if (backs == nullptr) continue;
+                backSelection.emplace(backs, m_hBackBitmap);
+            }
+            source = backs;
         } else if (m_hFaceBitmap == nullptr) {
             continue;
         }
@@ -67,8 +68,6 @@ bool CHandPainter::Paint(HDC dc, const RECT& rc, const CPokeHand& hand) {
         BitBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, source,
                item.m_rcSource.left, item.m_rcSource.top, SRCCOPY);
     }
-    if (oldBack != nullptr) SelectObject(m_hBackDC, oldBack);
-    if (oldFace != nullptr) SelectObject(m_hMemDC, oldFace);
     return true;
 }
 

@@ -2,6 +2,8 @@
 #include "HandPainter.h"
 #include "SortSettings.h"
 
+#include "Gdi.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -28,14 +30,11 @@ public:
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         m_bits = static_cast<DWORD*>(bits);
     }
-    ~CTestBitmap() { DeleteObject(m_bitmap); }
-    CTestBitmap(const CTestBitmap&) = delete;
-    CTestBitmap& operator=(const CTestBitmap&) = delete;
 
-    HBITMAP Get() const { return m_bitmap; }
+    HBITMAP Get() const { return m_bitmap.Get(); }
     void Fill(int left, int top, int right, int bottom, COLORREF color) {
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x) {
@@ -52,13 +51,18 @@ public:
 
 private:
     int m_width;
-    HBITMAP m_bitmap = nullptr;
+    CBitmap m_bitmap;
     DWORD* m_bits = nullptr;
 };
 
 class HandPainterTest : public ::testing::Test {
 protected:
-    HandPainterTest() : m_sheet(13 * kW, 5 * kH), m_back(kW, kH), m_target(320, 200) {
+    HandPainterTest()
+        : m_sheet(13 * kW, 5 * kH),
+          m_back(kW, kH),
+          m_target(320, 200),
+          m_dc(nullptr),
+          m_selectTarget(m_dc.Get(), m_target.Get()) {
         for (int row = 0; row < 5; ++row) {
             for (int column = 0; column < 13; ++column) {
                 m_sheet.Fill(column * kW, row * kH, (column + 1) * kW, (row + 1) * kH,
@@ -67,26 +71,20 @@ protected:
         }
         m_back.Fill(0, 0, kW, kH, kBackColor);
         m_target.Fill(0, 0, 320, 200, kBackground);
-        m_dc = CreateCompatibleDC(nullptr);
-        m_old = SelectObject(m_dc, m_target.Get());
-    }
-    ~HandPainterTest() override {
-        SelectObject(m_dc, m_old);
-        DeleteDC(m_dc);
     }
     void SetUp() override { ResetSortSettings(); }
     void TearDown() override { ResetSortSettings(); }
 
     bool PaintAt(int left, int top) {
         const RECT rc = {left, top, left + 200, top + 130};
-        return m_painter.Paint(m_dc, rc, m_hand);
+        return m_painter.Paint(m_dc.Get(), rc, m_hand);
     }
 
     CTestBitmap m_sheet;
     CTestBitmap m_back;
     CTestBitmap m_target;
-    HDC m_dc = nullptr;
-    HGDIOBJ m_old = nullptr;
+    CMemoryDC m_dc;
+    CSelectObject m_selectTarget;
     CPokeHand m_hand;
     CHandPainter m_painter;
 };

@@ -1,0 +1,50 @@
+// OrvSock.dll: the module of the socket control, its class table and the four COM server exports.
+#include "ClassFactory.h"
+#include "Module.h"
+#include "OrvSocket.h"
+#include "Resource.h"
+#include "ServerModule.h"
+
+namespace {
+
+const CClassEntry kClasses[] = {
+    {&CLSID_OrvSock, &CreateComObject<COrvSocket>},
+};
+
+// Names the registration script (OrvSock.registry) uses for the GUIDs.
+const CScriptGuid kScriptGuids[] = {
+    {L"CLSID", &CLSID_OrvSock},
+    {L"LIBID", &LIBID_ORVSOCKLib},
+};
+
+const CModuleRegistration kRegistration = {IDR_ORVSOCK,
+                                           kScriptGuids,
+                                           sizeof(kScriptGuids) / sizeof(kScriptGuids[0]),
+                                           &LIBID_ORVSOCKLib,
+                                           1,
+                                           0};
+
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        DisableThreadLibraryCalls(instance);
+        SetModuleInstance(instance);
+        g_module.Init(instance, kClasses, kRegistration);
+    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+        // Unloaded while the process goes on: no window of the class is left (each connection
+        // destroys its window), so the class can go with the image.
+        UnregisterClassA(CSocketConnection::kWindowClassName, instance);
+    }
+    return TRUE;
+}
+
+STDAPI DllCanUnloadNow() { return g_module.CanUnloadNow(); }
+
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** ppv) {
+    return g_module.GetClassObject(clsid, iid, ppv);
+}
+
+STDAPI DllRegisterServer() { return g_module.RegisterServer(); }
+
+STDAPI DllUnregisterServer() { return g_module.UnregisterServer(); }

@@ -1,0 +1,147 @@
+// COrvSocket: the COM methods of the socket control, each a conversion and one connection call.
+#include "OrvSocket.h"
+
+#include <olectl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A BSTR as ANSI text (the system code page, as the lobby's settings are).
+std::string AnsiText(BSTR text) {
+    const int length = text ? static_cast<int>(SysStringLen(text)) : 0;
+    if (length == 0) return {};
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string out(bytes > 0 ? bytes : 0, '\0');
+    if (bytes > 0) WideCharToMultiByte(CP_ACP, 0, text, length, &out[0], bytes, nullptr, nullptr);
+    return out;
+}
+
+// A BSTR password as ANSI text in a wiped buffer; no other copy is left behind.
+CSecretText SecretText(BSTR text) {
+    const int length = text ? static_cast<int>(SysStringLen(text)) : 0;
+    if (length == 0) return {};
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return {};
+    std::vector<char> buffer(static_cast<size_t>(bytes));
+    WideCharToMultiByte(CP_ACP, 0, text, length, buffer.data(), bytes, nullptr, nullptr);
+    CSecretText secret(buffer.data(), buffer.size());
+    SecureZeroMemory(buffer.data(), buffer.size());
+    return secret;
+}
+
+// Code 0 clears the proxy; codes that name no kind make the proxy unusable.
+bool IsUsableCode(short code) { return code == 0 || ProxyKindFromCode(code) != EProxyKind::kNone; }
+
+}  // namespace
+
+COrvSocket::COrvSocket()
+    : CControlBase(CLSID_OrvSock),
+      CProvideClassInfo2Impl(CLSID_OrvSock, &DIID__IOrvSocketEvents),
+      CSupportErrorInfoImpl(IID_IOrvSocket),
+      m_events(*this, DIID__IOrvSocketEvents) {
+    AddConnectionPoint(m_events);
+}
+
+COrvSocket::~COrvSocket() = default;
+
+IUnknown* COrvSocket::FindInterface(REFIID iid) {
+    if (IsEqualIID(iid, IID_IOrvSocket) || IsEqualIID(iid, IID_IDispatch))
+        return static_cast<IOrvSocket*>(this);
+    if (IsEqualIID(iid, IID_IConnectionPointContainer))
+        return static_cast<IConnectionPointContainer*>(this);
+    if (IsEqualIID(iid, IID_IProvideClassInfo) || IsEqualIID(iid, IID_IProvideClassInfo2))
+        return static_cast<IProvideClassInfo2*>(this);
+    if (IsEqualIID(iid, IID_ISupportErrorInfo)) return static_cast<ISupportErrorInfo*>(this);
+    return CControlBase::FindInterface(iid);
+}
+
+HRESULT COrvSocket::FinalConstruct() {
+    m_connection = new (std::nothrow) CSocketConnection(*this);
+    if (!m_connection) return E_OUTOFMEMORY;
+    if (!m_connection->Open()) {
+        m_connection->Retire();
+        m_connection = nullptr;
+        return ReportComError(IID_IOrvSocket, L"Winsock or the message window did not start",
+                              E_FAIL);
+    }
+    return S_OK;
+}
+
+void COrvSocket::FinalRelease() {
+    m_events.UnadviseAll();
+    if (m_connection) m_connection->Retire();
+    m_connection = nullptr;
+    CControlBase::FinalRelease();
+}
+
+STDMETHODIMP COrvSocket::Close() {
+    return GuardComMethod(IID_IOrvSocket, [&] {
+        m_connection->Close();
+        return S_OK;
+    });
+}
+
+STDMETHODIMP COrvSocket::Connect(BSTR host, LONG port, VARIANT_BOOL* started) {
+    return GuardComMethod(IID_IOrvSocket, [&] {
+        const bool ok = m_connection->Connect(AnsiText(host), port);
+        if (started) *started = ok ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    });
+}
+
+STDMETHODIMP COrvSocket::Send(LONG_PTR address, short count, short, short* accepted) {
+    return GuardComMethod(IID_IOrvSocket, [&] {
+        size_t taken = 0;
+        if (address != 0 && count > 0)
+            taken = m_connection->Send(reinterpret_cast<const uint8_t*>(address),
+                                       static_cast<size_t>(count));
+        if (accepted) *accepted = static_cast<short>(taken);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP COrvSocket::SetProxy(short kind, BSTR host, LONG port) {
+    return GuardComMethod(IID_IOrvSocket, [&] {
+        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind), AnsiText(host), port,
+                               std::string(), CSecretText());
+        return S_OK;
+    });
+}
+
+STDMETHODIMP COrvSocket::SetProxyAuth(short kind, BSTR host, LONG port, BSTR user, BSTR password) {
+    return GuardComMethod(IID_IOrvSocket, [&] {
+        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind), AnsiText(host), port,
+                               AnsiText(user), SecretText(password));
+        return S_OK;
+    });
+}
+
+STDMETHODIMP COrvSocket::RequestRead(LONG count, VARIANT_BOOL* accepted) {
+    return GuardComMethod(IID_IOrvSocket, [&] {
+        const bool ok = m_connection->RequestRead(count);
+        if (accepted) *accepted = ok ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    });
+}
+
+STDMETHODIMP COrvSocket::SetOption(LONG value) {
+    m_option = value;
+    return S_OK;
+}
+
+void COrvSocket::OnSocketConnected(bool connected) {
+    m_events.FireShorts(DISPID_ORVSOCK_CONNECTED, {static_cast<short>(connected ? 1 : 0)});
+}
+
+void COrvSocket::OnSocketData(const uint8_t* data, size_t count) {
+    VARIANT args[2];
+    VariantInit(&args[0]);
+    args[0].vt = VT_I8;
+    args[0].llVal = static_cast<LONGLONG>(reinterpret_cast<LONG_PTR>(data));
+    VariantInit(&args[1]);
+    args[1].vt = VT_I4;
+    args[1].lVal = static_cast<LONG>(count);
+    m_events.Fire(DISPID_ORVSOCK_DATAARRIVED, args, 2);
+}

@@ -1,0 +1,179 @@
+// OLE, Winsock and OrvSock.dll registered for the whole test program; the test host.
+#include <winsock2.h>  // before any header that brings in windows.h
+
+#include "OrvSockTestSupport.h"
+
+#include <ole2.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class CRegisteredControl : public testing::Environment {
+public:
+    void SetUp() override {
+        WSADATA data;
+        ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
+        ASSERT_EQ(OleInitialize(nullptr), S_OK);
+        ASSERT_EQ(RunRegsvr32(false), 0u) << "regsvr32 could not register OrvSock.dll";
+    }
+    void TearDown() override {
+        OleUninitialize();
+        WSACleanup();
+    }
+};
+
+const auto* const g_environment = testing::AddGlobalTestEnvironment(new CRegisteredControl);
+
+VARIANT Short(short value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I2;
+    v.iVal = value;
+    return v;
+}
+
+VARIANT Long(long value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+}
+
+VARIANT Text(const std::string& text) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    std::wstring wide(text.begin(), text.end());
+    v.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    return v;
+}
+
+}  // namespace
+
+std::wstring ControlPath() { return TestProgramFolder() + L"OrvSock.dll"; }
+
+DWORD RunRegsvr32(bool unregister) {
+    std::wstring command = std::wstring(L"regsvr32.exe /s ") + (unregister ? L"/u " : L"") + L"\"" +
+                           ControlPath() + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return GetLastError() | 0x80000000u;
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD code = 0xFFFFFFFFu;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+}
+
+CSocketHost::CSocketHost() {
+    m_window = CreateHostWindow();
+    if (!m_window) return;
+    m_controls = new CControlContainer(m_window);
+    CEventRouter& events = m_controls->Events();
+    events.On(kSocketControlId, DISPID_ORVSOCK_CONNECTED, [this](const CEventArgs& args) {
+        eventThreads.push_back(GetCurrentThreadId());
+        connected.push_back(args.Short(0, -1));
+        if (onConnected) onConnected(args.Short(0, -1));
+    });
+    events.On(kSocketControlId, DISPID_ORVSOCK_DATAARRIVED, [this](const CEventArgs& args) {
+        eventThreads.push_back(GetCurrentThreadId());
+        ++nesting;
+        maxNesting = std::max(maxNesting, nesting);
+        const auto* data = reinterpret_cast<const uint8_t*>(args.Pointer(0));
+        const long length = args.Long(1);
+        deliveries.emplace_back(data, data + length);
+        if (onData) onData(deliveries.back());
+        --nesting;
+    });
+    // The socket control is hidden: an empty rectangle in the table window.
+    if (FAILED(m_controls->CreateControl(CLSID_OrvSock, kSocketControlId, RECT{}))) return;
+    m_controls->QueryControl(kSocketControlId, IID_IDispatch, m_socket.PutVoid());
+}
+
+CSocketHost::~CSocketHost() {
+    m_socket.Reset();
+    delete m_controls;
+    if (m_window) DestroyWindow(m_window);
+}
+
+void CSocketHost::DestroyControl() {
+    m_socket.Reset();
+    if (m_controls) m_controls->DestroyControl(kSocketControlId);
+}
+
+HRESULT CSocketHost::Invoke(DISPID id, std::vector<VARIANT> args, VARIANT* result) {
+    std::reverse(args.begin(), args.end());  // dispatch arguments go last first
+    DISPPARAMS params = {args.empty() ? nullptr : args.data(), nullptr,
+                         static_cast<UINT>(args.size()), 0};
+    VARIANT ignored;
+    VariantInit(&ignored);
+    m_lastResult = m_socket
+                       ? m_socket->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD,
+                                          &params, result ? result : &ignored, nullptr, nullptr)
+                       : E_POINTER;
+    VariantClear(&ignored);
+    for (VARIANT& arg : args) VariantClear(&arg);
+    return m_lastResult;
+}
+
+bool CSocketHost::Connect(const std::string& host, long port) {
+    VARIANT result;
+    VariantInit(&result);
+    Invoke(DISPID_ORVSOCK_CONNECT, {Text(host), Long(port)}, &result);
+    return result.vt == VT_BOOL && result.boolVal == VARIANT_TRUE;
+}
+
+void CSocketHost::Close() { Invoke(DISPID_ORVSOCK_CLOSE, {}, nullptr); }
+
+short CSocketHost::Send(const Bytes& bytes) {
+    VARIANT address;
+    VariantInit(&address);
+    address.vt = VT_I8;
+    address.llVal = static_cast<LONGLONG>(reinterpret_cast<LONG_PTR>(bytes.data()));
+    VARIANT result;
+    VariantInit(&result);
+    Invoke(DISPID_ORVSOCK_SEND, {address, Short(static_cast<short>(bytes.size())), Short(0)},
+           &result);
+    return result.vt == VT_I2 ? result.iVal : -1;
+}
+
+bool CSocketHost::RequestRead(long count) {
+    VARIANT result;
+    VariantInit(&result);
+    Invoke(DISPID_ORVSOCK_REQUESTREAD, {Long(count)}, &result);
+    return result.vt == VT_BOOL && result.boolVal == VARIANT_TRUE;
+}
+
+void CSocketHost::SetProxy(short kind, const std::string& host, long port) {
+    Invoke(DISPID_ORVSOCK_SETPROXY, {Short(kind), Text(host), Long(port)}, nullptr);
+}
+
+void CSocketHost::SetProxyAuth(short kind, const std::string& host, long port,
+                               const std::string& user, const std::string& password) {
+    Invoke(DISPID_ORVSOCK_SETPROXYAUTH,
+           {Short(kind), Text(host), Long(port), Text(user), Text(password)}, nullptr);
+}
+
+void CSocketHost::SetOption(long value) {
+    Invoke(DISPID_ORVSOCK_SETOPTION, {Long(value)}, nullptr);
+}
+
+bool CSocketHost::WaitConnected(size_t count, DWORD timeoutMs) {
+    return PumpMessagesUntil([&] { return connected.size() >= count; }, timeoutMs);
+}
+
+bool CSocketHost::WaitDeliveries(size_t count, DWORD timeoutMs) {
+    return PumpMessagesUntil([&] { return deliveries.size() >= count; }, timeoutMs);
+}
+
+void CSocketHost::PumpFor(DWORD milliseconds) {
+    PumpMessagesUntil([] { return false; }, milliseconds);
+}

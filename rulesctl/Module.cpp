@@ -1,4 +1,4 @@
-// tarvek.dll: the module of the rules control, its class table and the four COM server exports.
+// tarvek.dll: the rules control's class table and DllMain (the four exports come from tarvek_com_inproc).
 #include "Arithmetic.h"
 #include "ClassFactory.h"
 #include "Resource.h"
@@ -32,13 +32,3 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     }
     return TRUE;
 }
-
-STDAPI DllCanUnloadNow() { return g_module.CanUnloadNow(); }
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** ppv) {
-    return g_module.GetClassObject(clsid, iid, ppv);
-}
-
-STDAPI DllRegisterServer() { return g_module.RegisterServer(); }
-
-STDAPI DllUnregisterServer() { return g_module.UnregisterServer(); }

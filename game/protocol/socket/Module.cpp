@@ -1,4 +1,4 @@
-// OrvSock.dll: the module of the socket control, its class table and the four COM server exports.
+// OrvSock.dll: the socket control's class table and DllMain (the four exports come from tarvek_com_inproc).
 #include "ClassFactory.h"
 #include "Module.h"
 #include "OrvSocket.h"
@@ -38,13 +38,3 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
     }
     return TRUE;
 }
-
-STDAPI DllCanUnloadNow() { return g_module.CanUnloadNow(); }
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** ppv) {
-    return g_module.GetClassObject(clsid, iid, ppv);
-}
-
-STDAPI DllRegisterServer() { return g_module.RegisterServer(); }
-
-STDAPI DllUnregisterServer() { return g_module.UnregisterServer(); }

@@ -1,4 +1,4 @@
-// The COM layer's test server DLL: its class table, registration and exports.
+// The COM layer's test server DLL: its class table and DllMain (the exports come from tarvek_com_inproc).
 #include "ClassFactory.h"
 #include "ServerModule.h"
 #include "TestControl.h"
@@ -27,16 +27,6 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     }
     return TRUE;
 }
-
-STDAPI DllCanUnloadNow() { return g_module.CanUnloadNow(); }
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** ppv) {
-    return g_module.GetClassObject(clsid, iid, ppv);
-}
-
-STDAPI DllRegisterServer() { return g_module.RegisterServer(); }
-
-STDAPI DllUnregisterServer() { return g_module.UnregisterServer(); }
 
 // How many objects and locks keep the server loaded (the tests' view of the module lock).
 extern "C" LONG WINAPI TestServerLockCount() { return g_module.LockCount(); }

@@ -2,6 +2,7 @@
 #include "DataLibrary.h"
 
 #include "Inventory.h"
+#include "SkinNumber.h"
 
 #include <cstddef>
 #include <cstring>
@@ -29,7 +30,7 @@ std::string CDataLibrary::ReadString(UINT id, int bufferSize, bool* present) con
 }
 
 long CDataLibrary::ReadNumber(UINT id) const {
-    return ParseLeadingNumber(ReadString(id, 20));
+    return ParseSkinNumber(ReadString(id, static_cast<int>(kSkinNumberBufferSize)));
 }
 
 bool CDataLibrary::ReadBitmap(const std::string& name, CBitmapPixels& pixels) const {

@@ -63,17 +63,6 @@ CInventory ReadInventory(const std::string& path) {
     return inventory;
 }
 
-long ParseLeadingNumber(const std::string& text) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long value = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        value = value * 10 + (text[i++] - '0');
-    }
-    return negative ? -value : value;
-}
-
 bool IsDecimalNumber(const std::string& text) {
     size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
     if (i >= text.size()) return false;

@@ -24,10 +24,6 @@ struct CInventory {
 
 CInventory ReadInventory(const std::string& path);
 
-// The leading decimal number of a text (optional sign, then digits), 0 when it has none: the way
-// the skinned windows read their skin strings.
-long ParseLeadingNumber(const std::string& text);
-
 // True when the whole text is a decimal number (what the project's own skins write).
 bool IsDecimalNumber(const std::string& text);
 

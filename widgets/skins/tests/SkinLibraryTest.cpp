@@ -3,11 +3,14 @@
 // the values and sizes the program expects; the scene 1 skin differs visibly from scene 0.
 #include "DataLibrary.h"
 #include "Inventory.h"
+#include "SkinIds.h"
+#include "SkinNumber.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -60,7 +63,7 @@ public:
             ADD_FAILURE() << Where(line) << ": '" << text << "' is not a decimal number";
             return;
         }
-        long value = ParseLeadingNumber(text);
+        long value = ParseSkinNumber(text);
         const std::string& kind = line.m_strExpected;
         bool ok = kind == "value" || (kind == "colour" && value >= 0 && value <= 0xFFFFFF) ||
                   (kind == "size" && value >= 0 && value <= 2000) || (kind == "flag" && (value == 0 || value == 1)) ||
@@ -297,6 +300,49 @@ TEST(SkinLibraries, SceneOneDiffersVisiblyFromSceneZero) {
     size_t changed = 0;
     for (size_t k = 0; k < a.m_pixels.size(); ++k) changed += a.m_pixels[k] != b.m_pixels[k];
     EXPECT_GT(changed, a.m_pixels.size() / 10);
+}
+
+// The ids and names the program's code reads (SkinIds.h) are the inventory's, and both skins hold
+// them: a name the code uses that a library lacks fails here.
+TEST(SkinLibraries, EveryIdTheProgramUsesIsListedAndPresent) {
+    const std::set<std::string> numbers = InventoryNames("skin", "number");
+    std::set<std::string> bitmaps = InventoryNames("skin", "bitmap");
+    const std::set<std::string> icons = InventoryNames("skin", "icon");
+    for (unsigned id : kSkinNumberStrings) EXPECT_EQ(1u, numbers.count(std::to_string(id))) << id;
+    std::vector<const char*> bitmapNames = {SkinNames::kTableCentre, SkinNames::kSeparator,
+                                            SkinNames::kDialogButtonBack, SkinNames::kTableBackground,
+                                            SkinNames::kCardFaces, SkinNames::kCardFacesSmall, SkinNames::kCardBack};
+    for (const auto* group : {&SkinNames::kWindowBorder, &SkinNames::kTableBorder, &SkinNames::kColumnBorder})
+        bitmapNames.insert(bitmapNames.end(), std::begin(*group), std::end(*group));
+    for (const auto* group : {&SkinNames::kPaneBar, &SkinNames::kTitleBar, &SkinNames::kScoreList})
+        bitmapNames.insert(bitmapNames.end(), std::begin(*group), std::end(*group));
+    const std::vector<const char*> iconNames = {SkinNames::kCaptionClose, SkinNames::kCaptionMax,
+                                                SkinNames::kCaptionMin, SkinNames::kCaptionRestore};
+    for (int scene : {0, 1}) {
+        CDataLibrary skin(SkinPath(scene));
+        ASSERT_TRUE(skin.IsLoaded());
+        for (unsigned id : kSkinNumberStrings) {
+            bool present = false;
+            skin.ReadString(id, static_cast<int>(kSkinNumberBufferSize), &present);
+            EXPECT_TRUE(present) << "scene " << scene << ": string " << id;
+        }
+        for (const char* name : bitmapNames) {
+            EXPECT_EQ(1u, bitmaps.count(name)) << name;
+            long width = 0, height = 0;
+            EXPECT_TRUE(skin.BitmapSize(name, width, height)) << "scene " << scene << ": " << name;
+        }
+        for (const char* name : iconNames) {
+            EXPECT_EQ(1u, icons.count(name)) << name;
+            EXPECT_TRUE(skin.HasIcon(name)) << "scene " << scene << ": " << name;
+        }
+    }
+    const std::set<std::string> picture = InventoryNames("picture", "");
+    for (unsigned id : {kPictureCaptionIcon1, kPictureCaptionIcon2, kPictureCaptionIcon3, kPictureCaptionIcon4,
+                        kPictureCaptionIcon5, kPictureCaptionBitmapA, kPictureCaptionBitmapB, kPictureListColour1,
+                        kPictureListColour2, kPictureListColour3, kPictureListValue1284, kPictureListValue1285,
+                        kPictureListValue1286, kPictureListValue1287, kPictureListBitmap, kPictureListIconCount,
+                        kPictureHeadLibraryBase})
+        EXPECT_EQ(1u, picture.count(std::to_string(id))) << id;
 }
 
 TEST(SkinLibraries, PictureLibraryHoldsEverythingTheProgramReads) {

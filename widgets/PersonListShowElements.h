@@ -1,0 +1,66 @@
+// CPersonListShowElements: the person-list element, filled from the picture library: colours and
+// values handed to the person-list control, its bitmap, its status icons, and the head icons of
+// the head-icon libraries (loaded by the game's subclass through LoadModule).
+#pragma once
+
+#include "ShowElement.h"
+#include "SkinNumber.h"
+
+#include <windows.h>
+
+#include <vector>
+
+class CPersonListShowElements : public CMFCShowElement {
+public:
+    CPersonListShowElements() = default;
+    ~CPersonListShowElements() override;
+
+    // Appends the other element's pairs; from another person-list element also its head icons.
+    void CopyFrom(const CMFCShowElement& other) override;
+    // Deletes the list icons and the list bitmap and frees every head-icon library, keeping the
+    // emptied entries (so that LoadModules does not load them again).
+    void ReleaseResources() override;
+    // Loads head-icon libraries with the letters 'a' to 'j' through LoadModule, stopping at the
+    // first that gives FALSE; nothing when libraries were loaded before.
+    virtual void LoadModules();
+    // Loads the head-icon library of one letter; TRUE when it was loaded. Loads nothing here.
+    virtual BOOL LoadModule(char letter);
+
+    // Fills the colours, values, bitmap, list icons and the head-icon library base name.
+    void LoadSkin(HINSTANCE library);
+
+    long GetColor1() const { return m_nColor1; }
+    long GetColor2() const { return m_nColor2; }
+    long GetColor3() const { return m_nColor3; }
+    long GetValue1284() const { return m_nValue1284; }
+    long GetValue1285() const { return m_nValue1285; }
+    long GetValue1287() const { return m_nValue1287; }
+    long GetValue1286() const { return m_nValue1286; }
+    HBITMAP GetListBitmap() const { return m_hListBitmap; }
+    const std::vector<HICON>& GetHeadIcons() const { return m_headIcons; }
+    const std::vector<HICON>& GetListIcons() const { return m_listIcons; }
+    const std::vector<HMODULE>& GetHeadLibraries() const { return m_headLibraries; }
+    const char* GetHeadBaseName() const { return m_szHeadBaseName; }
+    long GetHeadIconCount() const { return m_nHeadIconCount; }
+
+protected:
+    // For the subclass's LoadModule: a loaded library (owned from then on) and its head icons.
+    void AddHeadLibrary(HMODULE library) { m_headLibraries.push_back(library); }
+    void AddHeadIcon(HICON icon) { m_headIcons.push_back(icon); }
+    void AddToHeadIconCount(long count) { m_nHeadIconCount += count; }
+
+private:
+    long m_nColor1 = 0;
+    long m_nColor2 = 0;
+    long m_nColor3 = 0;
+    long m_nValue1284 = 0;
+    long m_nValue1285 = 0;
+    long m_nValue1287 = 0;
+    long m_nValue1286 = 0;
+    HBITMAP m_hListBitmap = nullptr;       // owned
+    std::vector<HICON> m_headIcons;        // the head-icon libraries' icons, not owned
+    std::vector<HICON> m_listIcons;        // owned
+    std::vector<HMODULE> m_headLibraries;  // owned
+    char m_szHeadBaseName[kHeadBaseNameLength + 1] = {};
+    long m_nHeadIconCount = 0;
+};

@@ -1,0 +1,54 @@
+// Shared pieces of the skin system's Windows-side tests.
+#include "SkinTesting.h"
+
+#include "WidgetMessages.h"
+
+#include <memory>
+
+std::string DistFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder = folder.substr(0, folder.find_last_of('\\'));
+    return folder + "\\skins\\generated\\dist";
+}
+
+std::string SkinLibraryPath(int scene) { return DistFolder() + "\\vornel" + std::to_string(scene) + "1.dll"; }
+
+std::string PictureLibraryPath() { return DistFolder() + "\\picture11.dll"; }
+
+COLORREF BitmapPixel(HINSTANCE library, const char* name, int x, int y) {
+    HBITMAP bitmap = LoadBitmapA(library, name);
+    if (bitmap == nullptr) return 0xFFFFFFFF;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    const COLORREF colour = GetPixel(memory, x, y);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(bitmap);
+    return colour == CLR_INVALID ? 0xFFFFFFFF : colour;
+}
+
+CSkinListener::CSkinListener(HWND parent) {
+    const DWORD style = parent != nullptr ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPEDWINDOW;
+    Create(parent, RECT{0, 0, 60, 40}, "listener", style);
+}
+
+LRESULT CSkinListener::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_USER && message < 0x8000) m_messages.push_back(message);
+    if (message == WM_NCCALCSIZE) m_messages.push_back(message);
+    if (message == WM_SKIN_CHANGED) {
+        ++m_nTold;
+        if (m_onSkinChanged) m_onSkinChanged();
+        return 0;
+    }
+    return CWindow::WindowProc(message, wParam, lParam);
+}
+
+bool TakeUpdatePending(HWND window) {
+    const bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+    ValidateRect(window, nullptr);
+    return pending;
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ByteOrder.h"
+#include "GbkText.h"
 
 void CopyText(char* dst, size_t dstSize, const void* src, size_t srcWidth, size_t maxChars)
 {
@@ -14,9 +15,13 @@ void CopyText(char* dst, size_t dstSize, const void* src, size_t srcWidth, size_
         limit = dstSize - 1;
     size_t length = 0;
     if (src != nullptr) {
+        // The text is what precedes the first zero of its field; the cut to the limit stops at
+        // a character boundary, so a GBK name never ends in half a character.
         const char* text = static_cast<const char*>(src);
-        while (length < limit && text[length] != '\0')
-            ++length;
+        size_t textLength = 0;
+        while (textLength < srcWidth && text[textLength] != '\0')
+            ++textLength;
+        length = GbkPrefixLength(std::string_view(text, textLength), limit);
         std::memcpy(dst, text, length);
     }
     std::memset(dst + length, 0, dstSize - length);

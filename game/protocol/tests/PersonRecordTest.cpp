@@ -145,7 +145,8 @@ TEST(PersonRecordTest, AssignPersonCutsUnterminatedTexts)
     CPersonRecord r;
     r.AssignPerson(p);
     EXPECT_EQ(std::string(r.username), std::string(33, 'u'));
-    EXPECT_EQ(std::string(r.nickname), std::string(33, '\xB0'));
+    // 0xB0B0 is one double-byte character: the 33-byte cut keeps 16 whole characters.
+    EXPECT_EQ(std::string(r.nickname), std::string(32, '\xB0'));
     EXPECT_EQ(std::string(r.m_sSRemark), std::string(39, 's'));
     EXPECT_EQ(std::string(r.m_sDRemark), std::string(19, 'd'));
     EXPECT_EQ(std::string(r.school_name), std::string(20, 'c')) << "the whole field fits the record's";

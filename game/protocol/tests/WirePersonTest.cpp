@@ -250,6 +250,20 @@ TEST(WirePersonTest, UnterminatedNamesAreCutTo33AndGbkSurvivesByteForByte)
     EXPECT_EQ(std::string(record.ext_text), std::string(19, 'x'));
 }
 
+TEST(WirePersonTest, NameCutsStopAtACharacterBoundary)
+{
+    // 32 single-byte characters and then a double-byte one across the 33-byte cut: the cut
+    // keeps 32 bytes rather than half a character.
+    std::vector<uint8_t> bytes(256, 0);
+    std::string name = std::string(32, 'x') + "\xD5\xC5";
+    std::memcpy(bytes.data() + 38, name.data(), name.size());
+    CNetPerson256 wire;
+    ASSERT_TRUE(wire.NetToHost(bytes.data(), bytes.size()));
+    CPersonRecord record;
+    record.AssignNet256(wire);
+    EXPECT_EQ(std::string(record.nickname), std::string(32, 'x'));
+}
+
 TEST(WirePersonTest, BodiesShorterThanTheirLayoutAreRejected)
 {
     std::vector<uint8_t> bytes(300, 0x11);

@@ -1,0 +1,25 @@
+// CJoinTeamTimerDialog: the self-closing question whether the user joins another player's team;
+// its OK is reported to the notify window (the main frame) as WM_JOINTEAM_AGREE.
+#pragma once
+
+#include "TimerDialog.h"
+
+#include <cstdint>
+
+class CJoinTeamTimerDialog : public CTimerDialog {
+public:
+    CJoinTeamTimerDialog(int32_t joinId, HWND notifyWindow);
+
+    int32_t GetJoinId() const { return m_nJoinId; }
+    // True only while its own OK reports the acceptance: the notify window takes no other.
+    bool IsAnswering() const { return m_bAnswering; }
+
+protected:
+    void OnOK() override;
+    void OnTimer(UINT_PTR id) override;
+
+private:
+    HWND m_notifyWindow;  // not owned
+    int32_t m_nJoinId;
+    bool m_bAnswering = false;
+};

@@ -1,0 +1,197 @@
+// CVelmotApp: showing the window, the resource libraries, sounds, the join-team question, the
+// exit request and the lobby's messages on the running table.
+#include "VelmotApp.h"
+
+#include "ExitRules.h"
+#include "JoinTeamTimerDialog.h"
+#include "LobbySettingsDump.h"
+#include "MainFrame.h"
+#include "ResourcePaths.h"
+#include "StartGame.h"
+
+#include "Module.h"
+#include "TimerDialog.h"
+
+#include <mmsystem.h>
+
+#include <cstdio>
+#include <vector>
+
+CVelmotApp theApp;
+
+CVelmotApp::CVelmotApp() = default;
+
+CVelmotApp::~CVelmotApp() = default;
+
+HWND CVelmotApp::GetMainFrameWindow() const {
+    return m_pMainFrame && m_pMainFrame->IsWindow() ? m_pMainFrame->GetHwnd() : nullptr;
+}
+
+void CVelmotApp::ShowWindow(CStartGame* startGame) {
+    if (!PrepareShowWindow()) return;
+    LoadResourceLibraries(startGame);
+    WriteStateFile("show");
+    auto frame = std::make_unique<CMainFrame>();
+    if (!frame->CreateFrame()) {
+        OutputDebugStringA("TarvekGame: the main frame could not be created\n");
+        return;
+    }
+    m_pMainFrame = std::move(frame);
+    ::ShowWindow(m_pMainFrame->GetHwnd(), SW_SHOWMAXIMIZED);
+    UpdateWindow(m_pMainFrame->GetHwnd());
+    // The table could not start (no user named, a pane or control missing): close at once.
+    if (m_bStartupFailed) PostMessageA(m_pMainFrame->GetHwnd(), WM_CLOSE, 0, 0);
+}
+
+void CVelmotApp::OnMainFrameCreated(HWND frame) {
+    SetMainWindowExists(true);
+    SetMainWindow(frame);
+}
+
+void CVelmotApp::OnMainFrameDestroyed() {
+    SetMainWindow(nullptr);
+    SetMainWindowExists(false);
+    // Closing the frame ends the program.
+    PostQuitMessage(0);
+}
+
+HMODULE CVelmotApp::LoadResourceLibrary(const std::string& fileName) const {
+    const std::string lobbyFolder = FolderOfPath(m_sDllFileName);
+    for (const std::string& candidate :
+         ResourceLibraryCandidates(lobbyFolder, m_sProgramFolder, fileName)) {
+        // A relative folder of the lobby's is taken from the current folder, as a full path.
+        char full[MAX_PATH * 2] = {};
+        DWORD length = GetFullPathNameA(candidate.c_str(), sizeof full, full, nullptr);
+        if (length == 0 || length >= sizeof full) continue;
+        // Resource libraries are data: opened as such, their code never runs.
+        HMODULE library = LoadLibraryExA(full, nullptr,
+                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        if (library) return library;
+    }
+    return nullptr;
+}
+
+void CVelmotApp::LoadResourceLibraries(CStartGame* startGame) {
+    m_bBigScreen = GetSystemMetrics(SM_CXSCREEN) >= 1024 ? 1 : 0;
+    m_nSceneIndex = 0;
+    FreeResourceLibraries();
+    m_hPictureLibrary = LoadResourceLibrary(PictureLibraryFileName());
+    m_hSkinLibrary = LoadResourceLibrary(SkinLibraryFileName(m_nSceneIndex));
+    m_pStartGame = startGame;
+    if (!m_hPictureLibrary) OutputDebugStringA("TarvekGame: picture11.dll not found\n");
+    if (!m_hSkinLibrary) OutputDebugStringA("TarvekGame: the skin library was not found\n");
+}
+
+void CVelmotApp::FreeResourceLibraries() {
+    // A sound still playing from a library's memory stops first.
+    PlaySoundA(nullptr, nullptr, 0);
+    if (m_hPictureLibrary) FreeLibrary(m_hPictureLibrary);
+    if (m_hSkinLibrary) FreeLibrary(m_hSkinLibrary);
+    m_hPictureLibrary = m_hSkinLibrary = nullptr;
+}
+
+void CVelmotApp::ForgetStartGame(CStartGame* startGame) {
+    if (m_pStartGame == startGame) m_pStartGame = nullptr;
+}
+
+namespace {
+
+void PlayWaveResource(HMODULE module, const char* name) {
+    if (!module) return;
+    HRSRC found = FindResourceA(module, name, "WAVE");
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const void* wave = loaded ? LockResource(loaded) : nullptr;
+    if (!wave) return;
+    PlaySoundA(static_cast<const char*>(wave), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+}
+
+}  // namespace
+
+void CVelmotApp::PlayOwnWave(UINT resourceId) {
+    PlayWaveResource(m_hInstance, MAKEINTRESOURCEA(resourceId));
+}
+
+void CVelmotApp::PlaySkinWave(const char* name) { PlayWaveResource(m_hSkinLibrary, name); }
+
+void CVelmotApp::ShowJoinTeamQuestion(const std::string& text, int timeOut, int32_t joinId) {
+    // Rule: before the window there is nobody to report an acceptance to, and no frame timer
+    // would ever end the pending state: the invitation is ignored.
+    HWND frame = GetMainFrameWindow();
+    if (!frame) return;
+    if (!m_joinInvitation.Begin(joinId)) return;
+    m_pJoinDialog.reset();
+    m_pJoinDialog = std::make_unique<CJoinTeamTimerDialog>(joinId, frame);
+    m_pJoinDialog->SetTimeOut(timeOut);
+    m_pJoinDialog->SetText(text);
+    m_pJoinDialog->ShowButtons();
+    m_pJoinDialog->ShowModeless(nullptr);
+    ::SetTimer(frame, kJoinTeamTimerId, kJoinTeamTimerPeriod, nullptr);
+}
+
+void CVelmotApp::OnJoinTeamAgree(int32_t joinId) {
+    // Rule: only the question's own OK, with its own join id, reaches the lobby; the message may
+    // come from anywhere else too.
+    const bool fromQuestion = m_pJoinDialog && m_pJoinDialog->IsAnswering();
+    if (!fromQuestion || !m_joinInvitation.Accept(joinId)) {
+        OutputDebugStringA("TarvekGame: an acceptance for no open invitation was ignored\n");
+        return;
+    }
+    if (m_pStartGame) m_pStartGame->Fire_AgreeOrNot(m_nRoomId, 1, joinId);
+}
+
+void CVelmotApp::OnJoinTeamTimer() { m_joinInvitation.ClearPending(); }
+
+void CVelmotApp::ShowAdvertMessage(const BIG_GAMESTR*, short, const std::string&,
+                                   const std::string&) {
+    // Only the running table shows advertisement lines, in its chat pane; this program has no
+    // chat pane yet, so the line goes nowhere.
+    if (!GetMainFrameWindow()) return;
+}
+
+void CVelmotApp::ShowInstantMessage(const std::string&) {
+    // Only the main frame's chat pane shows instant messages (the first 199 bytes, cut with
+    // CutGbkText); this program has no chat pane yet, so the message goes nowhere.
+    if (!GetMainFrameWindow()) return;
+}
+
+void CVelmotApp::RequestExit() {
+    HWND frame = GetMainFrameWindow();
+    if (!frame) return;
+    CExitState state;
+    state.reviewMode = m_bReviewMode != 0;
+    state.countedPlayer = m_bPlayer != 0;
+    state.me = m_pMe;
+    // The table driver's leaving, reconnecting and in-hand flags: no table driver runs yet.
+    switch (DecideExit(state)) {
+        case EExitDecision::CloseNow:
+            PostMessageA(frame, WM_CLOSE, 0, 0);
+            break;
+        case EExitDecision::RefuseForcedExit: {
+            PlaySkinWave("IDW_FAIL");
+            CTimerDialog notice;
+            notice.SetText(kForcedExitRefusedText);
+            notice.HideButtons();
+            notice.DoModal();
+            break;
+        }
+        case EExitDecision::AskLeaveDialog:
+            // The leave dialog is not built yet: with no game running, leaving is always allowed.
+            PostMessageA(frame, WM_CLOSE, 0, 0);
+            break;
+    }
+}
+
+void CVelmotApp::WriteStateFile(const char* phase) const {
+    char path[MAX_PATH * 2] = {};
+    DWORD length = GetEnvironmentVariableA(kStateFileVariable, path, sizeof path);
+    if (length == 0 || length >= sizeof path) return;
+    const std::string text = DescribeLobbySettings(
+        *this, phase,
+        {{"pid", std::to_string(GetCurrentProcessId())},
+         {"skinlibrary", m_hSkinLibrary ? "1" : "0"},
+         {"picturelibrary", m_hPictureLibrary ? "1" : "0"}});
+    if (FILE* file = std::fopen(path, "wb")) {
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+}

@@ -1,0 +1,97 @@
+// CVelmotApp: the one application object of the game program. It keeps everything the lobby
+// passes (CLobbySettings) for the whole process, starts and ends the COM local server, shows the
+// main frame when the lobby asks, and offers the sounds, the join-team question and the exit
+// request to the rest of the program.
+#pragma once
+
+#include "JoinTeamInvitation.h"
+#include "LobbySettings.h"
+#include "ShutdownMonitor.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+class CJoinTeamTimerDialog;
+class CMainFrame;
+class CStartGame;
+struct BIG_GAMESTR;
+
+class CVelmotApp : public CLobbySettings {
+public:
+    CVelmotApp();
+    ~CVelmotApp() override;
+
+    // The program's life: start-up, the message loop, the end. Returns the exit code.
+    int Run(HINSTANCE instance, const char* commandLine);
+
+    // IStartGame::ShowWindow: loads the resource libraries and shows the main frame maximised.
+    void ShowWindow(CStartGame* startGame);
+    // The two resource libraries from the lobby's folder, else from the program's; keeps the
+    // coclass object for AgreeOrNot.
+    void LoadResourceLibraries(CStartGame* startGame);
+    // The object is going away: no event may reach it any more.
+    void ForgetStartGame(CStartGame* startGame);
+
+    // Plays the WAVE resource of that id of the program itself, asynchronously from memory.
+    void PlayOwnWave(UINT resourceId);
+    // Plays the named WAVE resource of the skin library the same way; nothing without one.
+    void PlaySkinWave(const char* name);
+
+    // Join_Team: the modeless question, unless one is pending.
+    void ShowJoinTeamQuestion(const std::string& text, int timeOut, int32_t joinId);
+    // The main frame's WM_JOINTEAM_AGREE: AgreeOrNot (room id, 1, join id) for the question on
+    // screen only.
+    void OnJoinTeamAgree(int32_t joinId);
+    // The main frame's join timer (220): a new question may come.
+    void OnJoinTeamTimer();
+    bool IsJoinQuestionPending() const { return m_joinInvitation.IsPending(); }
+
+    // SetAdvMessage and ShowInstantMessage on the running table.
+    void ShowAdvertMessage(const BIG_GAMESTR* style, short size, const std::string& link,
+                           const std::string& text);
+    void ShowInstantMessage(const std::string& message);
+
+    // The table control's exit request (through the table window).
+    void RequestExit();
+
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    HWND GetMainFrameWindow() const;
+    HMODULE GetSkinLibrary() const { return m_hSkinLibrary; }
+    HMODULE GetPictureLibrary() const { return m_hPictureLibrary; }
+    const std::string& GetProgramFolder() const { return m_sProgramFolder; }
+
+    // The main frame's creation and destruction.
+    void OnMainFrameCreated(HWND frame);
+    void OnMainFrameDestroyed();
+
+private:
+    // Start-up and end (VelmotAppStartup.cpp). InitInstance returns false when the process is
+    // to end at once (exitCode says how).
+    bool InitInstance(const char* commandLine, int& exitCode);
+    int ExitInstance(int exitCode);
+    bool LoadIntegrityKeys();
+    // The diagnostics file (LobbySettingsDump.h), when the environment names one.
+    void WriteStateFile(const char* phase) const;
+    void FreeResourceLibraries();
+    HMODULE LoadResourceLibrary(const std::string& fileName) const;
+
+    HINSTANCE m_hInstance = nullptr;
+    std::string m_sProgramFolder;
+    DWORD m_mainThreadId = 0;
+    bool m_bWinsockStarted = false;
+    bool m_bOleStarted = false;
+    bool m_bClassObjectsRegistered = false;
+    HANDLE m_hMutex = nullptr;
+    CShutdownMonitor m_shutdownMonitor;
+
+    HMODULE m_hSkinLibrary = nullptr;
+    HMODULE m_hPictureLibrary = nullptr;
+    CStartGame* m_pStartGame = nullptr;  // not owned: the lobby's object, for AgreeOrNot
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<CJoinTeamTimerDialog> m_pJoinDialog;
+    CJoinTeamInvitation m_joinInvitation;
+};
+
+extern CVelmotApp theApp;

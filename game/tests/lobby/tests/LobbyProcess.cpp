@@ -1,0 +1,156 @@
+// Process, window, registry and state-file helpers of the game program's Wine tests.
+#include "LobbyProcess.h"
+
+#include "LobbySettingsDump.h"
+#include "TestLobby.h"
+
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+std::string WindowsPath(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+std::string GameExePath() { return WindowsPath(TARVEK_GAME_EXE); }
+std::string TestLobbyExePath() { return WindowsPath(TARVEK_TEST_LOBBY_EXE); }
+std::string SkinDistFolder() { return WindowsPath(TARVEK_SKIN_DIST); }
+
+HANDLE StartProcess(const std::string& commandLine) {
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    std::string line = commandLine;
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &info))
+        return nullptr;
+    CloseHandle(info.hThread);
+    return info.hProcess;
+}
+
+bool RunAndWait(const std::string& commandLine, DWORD timeoutMs, DWORD* exitCode) {
+    HANDLE process = StartProcess(commandLine);
+    if (!process) return false;
+    const bool ended = WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(process, 99);
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    if (exitCode) *exitCode = code;
+    CloseHandle(process);
+    return ended;
+}
+
+std::vector<DWORD> GameProcessIds() {
+    std::vector<DWORD> ids;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return ids;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+        if (lstrcmpiA(entry.szExeFile, "TarvekGame.exe") == 0) ids.push_back(entry.th32ProcessID);
+    }
+    CloseHandle(snapshot);
+    return ids;
+}
+
+bool WaitForProcessEnd(DWORD processId, DWORD timeoutMs) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    if (!process) return true;  // gone already
+    // The lobby's apartment keeps answering meanwhile: the ending program releases the lobby's
+    // event sink, a call into this process.
+    const bool ended = PumpMessagesFor(timeoutMs, [process] {
+        return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    });
+    CloseHandle(process);
+    return ended;
+}
+
+void EndGameProcesses() {
+    for (DWORD id : GameProcessIds()) {
+        if (WaitForProcessEnd(id, 5000)) continue;
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
+            TerminateProcess(process, 98);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
+}
+
+namespace {
+
+struct CWindowSearch {
+    DWORD processId;
+    const char* className;
+    bool visibleOnly;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<CWindowSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId) return TRUE;
+    if (search->visibleOnly && !IsWindowVisible(window)) return TRUE;
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpiA(name, search->className) == 0) search->found.push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> ProcessWindows(DWORD processId, const char* className, bool visibleOnly) {
+    CWindowSearch search{processId, className, visibleOnly, {}};
+    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
+
+HWND FindProcessWindow(DWORD processId, const char* className, bool visibleOnly) {
+    auto found = ProcessWindows(processId, className, visibleOnly);
+    return found.empty() ? nullptr : found.front();
+}
+
+int CountProcessWindows(DWORD processId, const char* className, bool visibleOnly) {
+    return static_cast<int>(ProcessWindows(processId, className, visibleOnly).size());
+}
+
+bool KeyExists(HKEY root, const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+std::string ReadString(HKEY root, const std::string& path, const char* valueName) {
+    char value[1024] = {};
+    DWORD size = sizeof value - 1;
+    DWORD type = 0;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return "<none>";
+    LONG status = RegQueryValueExA(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_SZ) return "<none>";
+    return value;
+}
+
+std::string UseFreshStateFile() {
+    char folder[MAX_PATH] = {};
+    GetTempPathA(sizeof folder, folder);
+    char file[MAX_PATH] = {};
+    GetTempFileNameA(folder, "tgs", 0, file);
+    DeleteFileA(file);
+    SetEnvironmentVariableA(kStateFileVariable, file);
+    return file;
+}
+
+std::map<std::string, std::string> ReadStateFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseLobbySettingsDump(text.str());
+}

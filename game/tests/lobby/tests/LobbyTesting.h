@@ -1,0 +1,38 @@
+// The fixture of the game program's Wine tests: COM on the test thread, the game program
+// registered, a fresh state file per test, and no game process left behind.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "LobbyProcess.h"
+#include "TestLobby.h"
+
+#include <objbase.h>
+
+#include <string>
+
+class CGameServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        DWORD code = 1;
+        ASSERT_TRUE(RunAndWait("\"" + GameExePath() + "\" /RegServer", 30000, &code));
+        ASSERT_EQ(code, 0u);
+    }
+    static void TearDownTestSuite() { CoUninitialize(); }
+
+    void SetUp() override {
+        EndGameProcesses();
+        m_stateFile = UseFreshStateFile();
+    }
+    void TearDown() override { EndGameProcesses(); }
+
+    // The one game process serving us now (0 when there is none or more than one).
+    static DWORD TheGameProcess() {
+        auto ids = GameProcessIds();
+        return ids.size() == 1 ? ids[0] : 0;
+    }
+    std::map<std::string, std::string> State() const { return ReadStateFile(m_stateFile); }
+
+    std::string m_stateFile;
+};

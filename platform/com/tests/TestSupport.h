@@ -13,6 +13,25 @@ inline std::wstring TestProgramFolder() {
     return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
+// Runs "regsvr32 /s [/u] path" and gives its exit code (0 on success; the error with the top bit
+// set when it could not start; all ones when it did not end within a minute).
+inline DWORD RunRegsvr32(const std::wstring& path, bool unregister) {
+    std::wstring command =
+        std::wstring(L"regsvr32.exe /s ") + (unregister ? L"/u " : L"") + L"\"" + path + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return GetLastError() | 0x80000000u;
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD code = 0xFFFFFFFFu;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+}
+
 // The default (name null) or named string value of a key, or "<missing>".
 inline std::wstring ReadRegistryText(HKEY root, const std::wstring& path,
                                      const wchar_t* name = nullptr) {

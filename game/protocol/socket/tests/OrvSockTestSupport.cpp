@@ -56,22 +56,7 @@ VARIANT Text(const std::string& text) {
 
 std::wstring ControlPath() { return TestProgramFolder() + L"OrvSock.dll"; }
 
-DWORD RunRegsvr32(bool unregister) {
-    std::wstring command = std::wstring(L"regsvr32.exe /s ") + (unregister ? L"/u " : L"") + L"\"" +
-                           ControlPath() + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
-        return GetLastError() | 0x80000000u;
-    WaitForSingleObject(process.hProcess, 60000);
-    DWORD code = 0xFFFFFFFFu;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
-}
+DWORD RunRegsvr32(bool unregister) { return RunRegsvr32(ControlPath(), unregister); }
 
 CSocketHost::CSocketHost() {
     m_window = CreateHostWindow();

@@ -41,6 +41,13 @@ void CMessageDialog::ShowMessage(HWND, BOOL closeMain) {
     ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
 }
 
+INT_PTR CMessageDialog::DoModalMessage(BOOL closeMain) {
+    m_bCloseMainOnOk = closeMain;
+    const INT_PTR result = DoModal();
+    m_bCloseMainOnOk = TRUE;
+    return result;
+}
+
 void CMessageDialog::OnOK() {
     // Without a main window there is nothing to close (a null window would make it a message
     // to the thread).

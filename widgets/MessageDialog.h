@@ -12,6 +12,9 @@ public:
     // Shows the message modeless (the window is made once and reused); OK then closes the main
     // window when closeMain is set. owner is not used.
     void ShowMessage(HWND owner, BOOL closeMain);
+    // Runs the dialog modally; OK then closes the main window when closeMain is set. Afterwards
+    // the flag is back at its default (set), as after ShowMessage.
+    INT_PTR DoModalMessage(BOOL closeMain);
     BOOL GetCloseMainOnOk() const { return m_bCloseMainOnOk; }
 
 protected:

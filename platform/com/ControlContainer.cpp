@@ -26,7 +26,8 @@ public:
     STDMETHODIMP TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
 
 protected:
-    explicit CInPlaceFrame(HWND host) : m_host(host) {}
+    // The host's own object: not counted in the module lock.
+    explicit CInPlaceFrame(HWND host) : CComRoot(false), m_host(host) {}
     IUnknown* FindInterface(REFIID iid) override {
         if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOleWindow) ||
             IsEqualIID(iid, IID_IOleInPlaceUIWindow) || IsEqualIID(iid, IID_IOleInPlaceFrame))

@@ -37,8 +37,9 @@ public:
     }
 
 protected:
+    // The host's own helper objects: they must not keep a local server's module alive.
     CEventSink(CControlContainer& container, UINT controlId, const IID& eventIid)
-        : m_container(&container), m_controlId(controlId), m_eventIid(eventIid) {}
+        : CComRoot(false), m_container(&container), m_controlId(controlId), m_eventIid(eventIid) {}
 
     IUnknown* FindInterface(REFIID iid) override {
         if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
@@ -53,8 +54,9 @@ private:
     IID m_eventIid;
 };
 
+// Like the event sink, a site is the host's own object and does not count in the module lock.
 CControlSite::CControlSite(CControlContainer& container, UINT controlId)
-    : m_container(&container), m_controlId(controlId) {}
+    : CComRoot(false), m_container(&container), m_controlId(controlId) {}
 
 CControlSite::~CControlSite() = default;
 

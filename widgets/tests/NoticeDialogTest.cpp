@@ -412,6 +412,28 @@ TEST(MessageDialog, ModalRunWithoutShowMessageClosesTheMainWindowOnOk) {
     EXPECT_TRUE(PumpMessagesUntil([&] { return main.m_closeRequests == 1; }));
 }
 
+TEST(MessageDialog, ModalRunWithTheCloseMainFlagClearOnlyEndsTheDialog) {
+    CRecordingMainWindow main;
+    struct CModal : CMessageDialog {
+        using CMessageDialog::CMessageDialog;
+        BOOL OnInitDialog() override {
+            const BOOL result = CMessageDialog::OnInitDialog();
+            PostKey(GetDlgItem(IDOK), VK_RETURN);
+            return result;
+        }
+    };
+    CModal dialog;
+    dialog.SetImageFolder(SkinFolder());
+    dialog.SetText("网络故障,重连服务器");
+    EXPECT_EQ(dialog.DoModalMessage(FALSE), IDOK);
+    PumpPendingMessages();
+    EXPECT_EQ(main.m_closeRequests, 0);
+    EXPECT_TRUE(dialog.GetCloseMainOnOk());  // back to the default
+    // With the flag set, OK of the modal run closes the main window.
+    EXPECT_EQ(dialog.DoModalMessage(TRUE), IDOK);
+    EXPECT_TRUE(PumpMessagesUntil([&] { return main.m_closeRequests == 1; }));
+}
+
 TEST(MessageDialog, OkWithoutAMainWindowClosesNothing) {
     struct CModal : CMessageDialog {
         using CMessageDialog::CMessageDialog;

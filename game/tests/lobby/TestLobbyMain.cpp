@@ -3,12 +3,15 @@
 // the window, answers nothing, writes what happens to a log, and lets go.
 //
 //   TestLobby.exe [--host H] [--port N] [--user NAME] [--dll PATH] [--no-show] [--hold-ms N]
-//                 [--log FILE]
+//                 [--close-ms N] [--log FILE]
 //     --user      the user's name (the first person's, and SetMe); default 张三
 //     --dll       SetDllFileName: a file in the folder of the resource libraries
 //     --no-show   pass the settings but do not call ShowWindow
 //     --hold-ms   keep the object this long, then release it (default: until the game ends)
-//     --log       lines "created", "shown", "AgreeOrNot <room> <agree> <join id>", "released"
+//     --close-ms  after this long, close the game's window as its user would (WM_CLOSE to the
+//                 main frame) and wait until the game program is gone
+//     --log       lines "created", "shown", "AgreeOrNot <room> <agree> <join id>", "closed",
+//                 "gone", "released"
 #include "TestLobby.h"
 
 #include <objbase.h>
@@ -24,7 +27,8 @@ namespace {
 struct COptions {
     CLobbyScenario scenario = DefaultScenario();
     bool show = true;
-    long holdMs = -1;  // -1: until the game program is gone
+    long holdMs = -1;   // -1: until the game program is gone
+    long closeMs = -1;  // -1: the lobby does not close the game's window
     std::string log;
 };
 
@@ -48,6 +52,8 @@ bool ParseOptions(int argc, char** argv, COptions& options) {
             options.scenario.dllFileName = argv[++i];
         } else if (value && name == "--hold-ms") {
             options.holdMs = std::strtol(argv[++i], nullptr, 10);
+        } else if (value && name == "--close-ms") {
+            options.closeMs = std::strtol(argv[++i], nullptr, 10);
         } else if (value && name == "--log") {
             options.log = argv[++i];
         } else {
@@ -107,7 +113,16 @@ int main(int argc, char** argv) {
                 }
                 return false;
             };
-            if (options.holdMs >= 0) {
+            if (options.closeMs >= 0) {
+                PumpMessagesFor(static_cast<DWORD>(options.closeMs), report);
+                // The game's main frame, as its close button would close it.
+                if (const HWND frame = FindWindowA("TarvekGameMainFrame", nullptr)) {
+                    PostMessageA(frame, WM_CLOSE, 0, 0);
+                    log.Line("closed");
+                }
+                for (int i = 0; i < 30 && GameAnswers(lobby.Game()); ++i) PumpMessagesFor(500, report);
+                if (!GameAnswers(lobby.Game())) log.Line("gone");
+            } else if (options.holdMs >= 0) {
                 PumpMessagesFor(static_cast<DWORD>(options.holdMs), report);
             } else {
                 while (GameAnswers(lobby.Game())) PumpMessagesFor(500, report);

@@ -271,12 +271,14 @@ TEST_F(LobbyCallsTest, OnlyTheQuestionsOwnAcceptanceReachesTheLobby) {
     ASSERT_EQ(lobby.Game()->Join_Team(&inviter, 77), S_OK);
     HWND question = nullptr;
     ASSERT_TRUE(PumpMessagesFor(10000, [&] {
-        return (question = FindProcessWindow(m_game, "#32770", true)) != nullptr;
+        const auto dialogs = UntitledDialogs(m_game);
+        question = dialogs.empty() ? nullptr : dialogs.front();
+        return question != nullptr;
     }));
     // A second invitation while one is pending is not shown.
     GAMESTR other = MakeGameStr("王五");
     ASSERT_EQ(lobby.Game()->Join_Team(&other, 78), S_OK);
-    EXPECT_EQ(CountProcessWindows(m_game, "#32770", true), 1);
+    EXPECT_EQ(UntitledDialogs(m_game).size(), 1u);
 
     // Somebody else's WM_JOINTEAM_AGREE, with the right id or not, reports nothing.
     PostMessageA(frame, WM_JOINTEAM_AGREE, 77, 0);

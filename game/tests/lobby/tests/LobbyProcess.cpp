@@ -18,6 +18,7 @@ std::string WindowsPath(const std::string& unixPath) {
 }
 
 std::string GameExePath() { return WindowsPath(TARVEK_GAME_EXE); }
+std::string OrvSockDllPath() { return WindowsPath(TARVEK_ORVSOCK_DLL); }
 std::string TestLobbyExePath() { return WindowsPath(TARVEK_TEST_LOBBY_EXE); }
 std::string SkinDistFolder() { return WindowsPath(TARVEK_SKIN_DIST); }
 
@@ -117,6 +118,14 @@ HWND FindProcessWindow(DWORD processId, const char* className, bool visibleOnly)
 
 int CountProcessWindows(DWORD processId, const char* className, bool visibleOnly) {
     return static_cast<int>(ProcessWindows(processId, className, visibleOnly).size());
+}
+
+std::vector<HWND> UntitledDialogs(DWORD processId) {
+    std::vector<HWND> untitled;
+    for (HWND dialog : ProcessWindows(processId, "#32770", true)) {
+        if (GetWindowTextLengthA(dialog) == 0) untitled.push_back(dialog);
+    }
+    return untitled;
 }
 
 bool KeyExists(HKEY root, const std::string& path) {

@@ -10,6 +10,8 @@
 // A build path (Unix form) as Windows sees it under Wine: "Z:\...".
 std::string WindowsPath(const std::string& unixPath);
 std::string GameExePath();
+// OrvSock.dll of the build, which the game program's table window hosts.
+std::string OrvSockDllPath();
 std::string TestLobbyExePath();
 std::string SkinDistFolder();
 
@@ -29,6 +31,9 @@ void EndGameProcesses();
 // when asked. Null when none.
 HWND FindProcessWindow(DWORD processId, const char* className, bool visibleOnly);
 int CountProcessWindows(DWORD processId, const char* className, bool visibleOnly);
+// The visible dialogs of the process without a window text: the game's questions. (The table's
+// notices carry their text as window text: the connecting notice is up while these tests run.)
+std::vector<HWND> UntitledDialogs(DWORD processId);
 
 // Registry: whether a key exists, and a key's string value ("" for the default value).
 bool KeyExists(HKEY root, const std::string& path);

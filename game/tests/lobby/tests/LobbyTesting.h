@@ -1,5 +1,5 @@
 // The fixture of the game program's Wine tests: COM on the test thread, the game program
-// registered, a fresh state file per test, and no game process left behind.
+// and its socket control registered, a fresh state file per test, and no game process left behind.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,9 @@ protected:
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         DWORD code = 1;
         ASSERT_TRUE(RunAndWait("\"" + GameExePath() + "\" /RegServer", 30000, &code));
+        ASSERT_EQ(code, 0u);
+        // The socket control the table window hosts.
+        ASSERT_TRUE(RunAndWait("regsvr32.exe /s \"" + OrvSockDllPath() + "\"", 30000, &code));
         ASSERT_EQ(code, 0u);
     }
     static void TearDownTestSuite() { CoUninitialize(); }

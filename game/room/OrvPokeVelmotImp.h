@@ -1,0 +1,117 @@
+// COrvPokeVelmotImp: the table driver (the table window's play table), so far its session part:
+// it owns the session engine, hands it the socket control's events and the table window's
+// timers, and answers what the session asks of the table.
+//
+// Not built yet, and marked "partial" where the session reaches them: the table control and the
+// rules control with the play table's game messages, the chat pane, the person list, the
+// avatars and magic actions (the Partial* stand-ins record what they receive), the exit and
+// leave requests and the skin sounds.
+#pragma once
+
+#include "JointSeats.h"
+#include "LobbyPersons.h"
+#include "OrvSessionDriver.h"
+#include "PartialPeers.h"
+#include "TableNotices.h"
+
+#include <windows.h>
+#include <oaidl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CLobbySettings;
+class COrvSockDispatch;
+
+class COrvPokeVelmotImp : public IOrvPokeVelmot {
+public:
+    // app: the lobby's data, which holds the persons and the server address.
+    explicit COrvPokeVelmotImp(CLobbySettings& app);
+    virtual ~COrvPokeVelmotImp();
+    COrvPokeVelmotImp(const COrvPokeVelmotImp&) = delete;
+    COrvPokeVelmotImp& operator=(const COrvPokeVelmotImp&) = delete;
+
+    // The table window is the parent of the dialogs and its timers are the session's. Shows the
+    // connecting notice outside review mode. Gives 1 (the controls are not created yet).
+    int Create(HWND parent, ITableTimers& timers);
+    // The game manager's table settings, given before Create.
+    void SetTableSettings(const CSessionSettings& settings, const CJointSeats& seats);
+    // The socket control's dispatch interface (the driver holds its own reference); the session
+    // starts working on it.
+    void SetSocket(IDispatch* socket);
+    void SetDialogColors(const CDialogColors& colours);
+    // The folder of the dialogs' images.
+    std::string GetImageFolder() const;
+
+    // The first connection and every reconnection.
+    virtual void ConnectServer();
+    // The socket control's events, through the table window's sink.
+    void OnSockConnect(short result);
+    virtual void OnReceiveData(const uint8_t* data, size_t length);
+    // Every table-window timer the window does not keep.
+    virtual void OnTableTimer(unsigned id);
+    void RestartKeepAlive();
+
+    // The session's state, read by the main frame's close rules and by tests.
+    COrvSessionDriver* GetSession() const { return m_pSession.get(); }
+    bool IsLeaving() const { return m_pSession && m_pSession->IsLeaving(); }
+    bool IsReconnecting() const { return m_pSession && m_pSession->IsReconnecting(); }
+    // The last start result of the server (-1 none yet) and how many have come.
+    short GetLastStartResult() const { return m_nLastStartResult; }
+    int GetStartResultCount() const { return m_nStartResultCount; }
+    CTableNotices* GetNotices() const { return m_pNotices.get(); }
+
+    // IOrvPokeVelmot
+    CPersonRecord* GetMe() override;
+    short GetRealDeskNo(short desk, short seat) override;
+    short GetJointSeatNo(short desk, short seat) override;
+    short GetDeskSeatNo(short desk, short jointSeat) override;
+    void OnStartResult(short code) override;
+    void OnLoginRefused() override;
+    void OnPersonOffline(uint32_t personId) override;
+    void OnPersonLeft(uint32_t personId, short reason) override;
+    void OnExitRequest(uint32_t personId) override;
+    void UpdateSeat(short loc) override;
+    void CloseGame() override;
+    void AddChatLine(const CChatTextStyle& style, const char* text) override;
+    void ShowChatText(const char* text, int16_t firstMark, int16_t secondMark,
+                      const CActionItem* item) override;
+    void PlaySkinSound(const char* name) override;
+    int GetHeadIconCount() override { return 0; }
+    void SetCountedPlayer(bool player) override { m_bCountedPlayer = player; }
+    void OnGameMessage(uint16_t id, const uint8_t* body, size_t size) override;
+    bool OnReviewStep() override { return false; }
+
+    // Partial: what reached the components that are not built yet.
+    struct CPartialRecord {
+        std::vector<uint16_t> m_gameMessageIds;  // the play table's messages
+        std::vector<short> m_updatedSeats;       // the table control's seats
+        std::vector<std::string> m_chatLines;    // local chat lines
+        std::vector<uint32_t> m_offline, m_left, m_exitRequests;
+    };
+    const CPartialRecord& GetPartialRecord() const { return m_partial; }
+    const CPartialPersonList& GetPartialPersonList() const { return m_personList; }
+    bool IsCountedPlayer() const { return m_bCountedPlayer; }
+
+private:
+    void Trace(const char* format, ...);
+
+    CLobbySettings& m_app;
+    CSessionSettings m_settings;
+    CJointSeats m_seats;
+    HWND m_parent = nullptr;
+    ITableTimers* m_pTimers = nullptr;
+    std::unique_ptr<CTableNotices> m_pNotices;
+    std::unique_ptr<COrvSockDispatch> m_pSocket;
+    CLobbyPersons m_persons;
+    CPartialChat m_chat;
+    CPartialPersonList m_personList;
+    CPartialAvatars m_avatars;
+    CPartialActions m_actions;
+    std::unique_ptr<COrvSessionDriver> m_pSession;
+    short m_nLastStartResult = -1;
+    int m_nStartResultCount = 0;
+    bool m_bCountedPlayer = false;
+    CPartialRecord m_partial;
+};

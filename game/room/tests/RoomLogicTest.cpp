@@ -1,0 +1,84 @@
+// The room's portable pieces: double-table seat numbers, the session's view of the lobby's
+// persons, the partial stand-ins.
+#include "JointSeats.h"
+#include "LobbyPersons.h"
+#include "MessageIds.h"
+#include "PartialPeers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(JointSeats, DoubleAndSingleTables) {
+    struct Case {
+        bool doubleTable;
+        short desk, seat;
+        short joint, real, deskSeatOfJoint;
+    };
+    const Case cases[] = {
+        {true, 5, 2, 6, 2, 2},   // odd desk: seats after the even desk's
+        {true, 4, 2, 2, 2, 2},   // even desk keeps its numbers
+        {false, 5, 2, 2, 5, 2},  // single table: unchanged
+        {true, -1, 2, -1, -1, -1},
+        {true, 3, -1, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        CJointSeats seats;
+        seats.m_nSeatNum = 4;
+        seats.m_bDoubleTable = c.doubleTable;
+        EXPECT_EQ(seats.GetJointSeatNo(c.desk, c.seat), c.joint) << c.desk << "/" << c.seat;
+        EXPECT_EQ(seats.GetRealDeskNo(c.desk, c.seat), c.real) << c.desk << "/" << c.seat;
+        EXPECT_EQ(seats.GetDeskSeatNo(c.desk, c.joint < 0 ? c.seat : c.joint), c.deskSeatOfJoint)
+            << c.desk << "/" << c.seat;
+    }
+}
+
+TEST(LobbyPersons, AddsFindsAndRemovesOnTheLobbysRecords) {
+    CLobbySettings settings;
+    CLobbyPersons persons(settings);
+    auto record = std::make_unique<CPersonRecord>();
+    record->id = 7;
+    record->deskno = 3;
+    record->seatno = 1;
+    record->status = 4;
+    CPersonRecord* stored = persons.AddPersonRecord(std::move(record));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(persons.AddPersonRecord(nullptr), nullptr);
+    ASSERT_EQ(persons.GetPersons().size(), 1u);
+    EXPECT_EQ(persons.GetPersons()[0], stored);
+    EXPECT_EQ(persons.FindPerson(3, 1, 4), stored);
+    settings.m_pMe = stored;
+    persons.RemovePersonRecord(stored);
+    EXPECT_TRUE(persons.GetPersons().empty());
+    EXPECT_EQ(settings.m_pMe, nullptr);  // my own record is forgotten with it
+    CPersonRecord other;
+    persons.RemovePersonRecord(&other);  // not held: nothing happens
+}
+
+TEST(PartialPeers, ChatTakesOnlyTheChatMessages) {
+    CPartialChat chat;
+    EXPECT_TRUE(chat.OnChatMessage(kMsgChatOnStart, 17, nullptr, 0));
+    EXPECT_TRUE(chat.OnChatMessage(kMsgChatInDesk, 17, nullptr, 0));
+    EXPECT_TRUE(chat.OnChatMessage(kMsgSystemChat, 17, nullptr, 0));
+    EXPECT_FALSE(chat.OnChatMessage(kMsgKeepAlive, 17, nullptr, 0));
+    EXPECT_EQ(chat.m_receivedIds.size(), 3u);
+
+    CPartialAvatars avatars;
+    auto item = std::make_unique<CAvact_Adv_Item>();
+    item->m_nPersonId = 42;
+    avatars.AddItem(std::move(item));
+    avatars.AddItem(nullptr);
+    ASSERT_NE(avatars.FindItem(42), nullptr);
+    EXPECT_EQ(avatars.FindItem(43), nullptr);
+
+    CPartialPersonList list;
+    CPersonRecord a, b;
+    list.AddPerson(&a);
+    list.AddPerson(&a);
+    list.AddPerson(&b);
+    list.RemovePerson(&a);
+    ASSERT_EQ(list.m_persons.size(), 1u);
+    EXPECT_EQ(list.m_persons[0], &b);
+}
+
+}  // namespace

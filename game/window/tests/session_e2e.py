@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""The table window's session against the practice server, under Wine, one case at a time.
+
+For each case a practice server is started on loopback with the case's fault steps, the test
+program runs that one GoogleTest case against it (TARVEK_TEST_PORT), and the server's EVENT lines
+are checked for the server's side: logins, keep-alives, no protocol violations by the client.
+Run inside tools/with-wine.sh (ctest does so for the win tree).
+"""
+import argparse
+import os
+import queue
+import signal
+import socket
+import subprocess
+import sys
+import threading
+import time
+
+# (GoogleTest case, fault steps, server-side check)
+CASES = [
+    ("LogsInAndIsSeated", [], {"logins": 1, "seated": 1}),
+    ("TimersOtherThan230GoToTheSession", [], {"logins": 1, "seated": 1}),
+    ("KeepsTheConnectionAlive", [], {"logins": 1, "min_keepalives": 3}),
+    ("ReconnectsAfterTheServerDroppedTheConnection", ["drop"], {"logins": 2, "seated": 2}),
+    ("FaultyFrameShowsTheReconnectNoticeAndReconnects", ["wrong-digest"], {"logins": 2, "seated": 2}),
+    ("FaultyFrameShowsTheReconnectNoticeAndReconnects", ["bad-sequence"], {"logins": 2, "seated": 2}),
+    ("FaultyFrameShowsTheReconnectNoticeAndReconnects", ["oversized"], {"logins": 2, "seated": 2}),
+    ("StalledFrameIsNoticedByTheReceiveWatchdog", ["truncated"], {"logins": 2, "seated": 2}),
+    ("StalledFrameIsNoticedByTheReceiveWatchdog", ["truncated-close"], {"logins": 2, "seated": 2}),
+    ("StalledFrameIsNoticedByTheReceiveWatchdog", ["silence"], {"logins": 2, "seated": 2}),
+    ("SilentLoginIsRetried", ["silence-login"], {"logins": 2, "seated": 1}),
+    ("UnknownMessageIsDroppedAndTheSessionGoesOn", ["unknown-id"], {"logins": 1, "seated": 1}),
+    ("RefusedLoginEndsTheGame", ["refuse-login"], {"logins": 1, "seated": 0}),
+    ("ClosedConnectionsAreRetriedUntilServed", ["refuse"] * 4, {"connections": 5, "logins": 1, "seated": 1}),
+    ("FourFailedAttemptsEndTheGame", None, {}),
+    ("FailedConnectShowsTheConnectFailedNotice", None, {}),
+]
+
+CASE_TIMEOUT = 120
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class PracticeServer:
+    def __init__(self, script, keys, faults):
+        command = [sys.executable, script, "--keys", keys, "--port", "0", "--max-run-time", "300"]
+        for fault in faults:
+            command += ["--fault", fault]
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        text=True, encoding="utf-8", errors="replace")
+        self.lines = queue.Queue()
+        self.events = []
+        self.stderr = []
+        threading.Thread(target=self._read, args=(self.process.stdout, self.lines), daemon=True).start()
+        threading.Thread(target=self._collect_stderr, daemon=True).start()
+        self.port = None
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            try:
+                line = self.lines.get(timeout=0.5)
+            except queue.Empty:
+                if self.process.poll() is not None:
+                    break
+                continue
+            if line.startswith("LISTENING "):
+                self.port = int(line.split()[2])
+                break
+        if self.port is None:
+            self.stop()
+            raise RuntimeError("practice server did not start: " + "".join(self.stderr))
+
+    @staticmethod
+    def _read(stream, lines):
+        for line in stream:
+            lines.put(line.rstrip("\n"))
+
+    def _collect_stderr(self):
+        for line in self.process.stderr:
+            self.stderr.append(line)
+
+    def drain(self):
+        while True:
+            try:
+                line = self.lines.get_nowait()
+            except queue.Empty:
+                return
+            if line.startswith("EVENT "):
+                parts = line.split()
+                fields = dict(p.split("=", 1) for p in parts[2:] if "=" in p)
+                self.events.append((parts[1], fields))
+
+    def count(self, name):
+        self.drain()
+        return sum(1 for event, _ in self.events if event == name)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        time.sleep(0.2)
+        self.drain()
+
+
+def free_port():
+    """A loopback port with nothing listening on it."""
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def run_client(client, case, port, keys):
+    env = dict(os.environ)
+    env["TARVEK_TEST_PORT"] = str(port)
+    env["TARVEK_TEST_KEYS"] = windows_path(keys)
+    command = ["wine", client, "--gtest_filter=TableSession." + case]
+    try:
+        result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                text=True, encoding="utf-8", errors="replace", timeout=CASE_TIMEOUT)
+    except subprocess.TimeoutExpired as expired:
+        return False, "timed out after %d s\n%s" % (CASE_TIMEOUT, expired.stdout or "")
+    return result.returncode == 0, result.stdout
+
+
+def check_server(server, expect):
+    problems = []
+    if server.count("violation"):
+        problems.append("client frames broke the protocol: %r" %
+                        [f for e, f in server.events if e == "violation"])
+    if "logins" in expect and server.count("login") != expect["logins"]:
+        problems.append("logins: %d, expected %d" % (server.count("login"), expect["logins"]))
+    if "seated" in expect and server.count("seated") != expect["seated"]:
+        problems.append("seatings: %d, expected %d" % (server.count("seated"), expect["seated"]))
+    if "connections" in expect and server.count("connected") != expect["connections"]:
+        problems.append("connections: %d, expected %d" % (server.count("connected"), expect["connections"]))
+    if "min_keepalives" in expect and server.count("keepalive") < expect["min_keepalives"]:
+        problems.append("keep-alives: %d, expected at least %d" %
+                        (server.count("keepalive"), expect["min_keepalives"]))
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--control", required=True)
+    parser.add_argument("--server", required=True)
+    parser.add_argument("--keys", required=True)
+    parser.add_argument("--only", help="run only the cases whose name contains this")
+    args = parser.parse_args()
+
+    if not os.environ.get("TARVEK_WINE_READY"):
+        print("session_e2e: run inside tools/with-wine.sh", file=sys.stderr)
+        return 2
+    registered = subprocess.run(["wine", "regsvr32", "/s", args.control], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, timeout=60)
+    if registered.returncode != 0:
+        print("session_e2e: regsvr32 could not register the socket control", file=sys.stderr)
+        return 1
+
+    failures = 0
+    for case, faults, expect in CASES:
+        if args.only and args.only not in case:
+            continue
+        label = "%s [%s]" % (case, ",".join(faults) if faults else "no server" if faults is None else "none")
+        server = None
+        try:
+            if faults is None:
+                port = free_port()
+            else:
+                server = PracticeServer(args.server, args.keys, faults)
+                port = server.port
+            ok, output = run_client(args.client, case, port, args.keys)
+            problems = []
+            if server is not None:
+                server.stop()
+                problems = check_server(server, expect)
+        finally:
+            if server is not None:
+                server.stop()
+        if ok and not problems:
+            print("PASS %s" % label)
+        else:
+            failures += 1
+            print("FAIL %s" % label)
+            for problem in problems:
+                print("  server: " + problem)
+            if not ok:
+                print("  client output:\n" + "\n".join("    " + l for l in output.splitlines()[-40:]))
+            if server is not None:
+                print("  server log:\n" + "".join("    " + l for l in server.stderr[-30:]))
+        sys.stdout.flush()
+    print("%d failed" % failures)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Runs the client against the practice server on this machine: installs what is missing, builds
+# the Windows tree, prepares its own Wine prefix, registers the game program and its controls,
+# starts the practice server and the test lobby, and the game program connects and logs in.
+# Ctrl+C (or closing the game window) stops everything it started.
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+
+say() { printf 'run: %s\n' "$*"; }
+
+run_dir=$root/build/run
+prefix=$run_dir/wine-prefix
+game_dir=$root/build/win/game/server
+keys=$game_dir/protocol.ini
+server_pid=""
+lobby_pid=""
+xvfb_pid=""
+events_pid=""
+
+cleanup() {
+  local status=$?
+  trap - EXIT INT TERM
+  echo
+  say "stopping"
+  [ -n "$lobby_pid" ] && kill "$lobby_pid" >/dev/null 2>&1 || true
+  # Only this run's prefix: its wine server ends the game program and the test lobby.
+  [ -d "$prefix" ] && WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+  if [ -n "$server_pid" ]; then
+    kill -TERM "$server_pid" >/dev/null 2>&1 || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  [ -n "$events_pid" ] && kill "$events_pid" >/dev/null 2>&1 || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" >/dev/null 2>&1 || true
+  say "stopped (logs in build/run/)"
+  exit $status
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+say "1/6 checking the build tools (tools/setup.sh; may ask for sudo on a fresh machine)"
+tools/setup.sh
+
+say "2/6 building the Windows tree in build/win"
+mkdir -p build "$run_dir"
+if [ ! -f build/win/build.ninja ]; then
+  cmake -S . -B build/win -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE=cmake/mingw64.cmake \
+    -DCMAKE_BUILD_TYPE=Release >"$run_dir/configure.log" 2>&1 ||
+    { cat "$run_dir/configure.log"; exit 1; }
+fi
+cmake --build build/win -j "$(nproc)" --target TarvekGame tarvek OrvSock TestLobby game_test_files \
+  >"$run_dir/build.log" 2>&1 || { tail -n 40 "$run_dir/build.log"; exit 1; }
+
+# Code page 936 needs the locale itself; no Mono or Gecko download prompts.
+export LC_ALL=zh_CN.UTF-8
+export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+if [ -n "${DISPLAY:-}" ]; then
+  say "3/6 using your display $DISPLAY"
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run_dir/display" </dev/null \
+    >"$run_dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$run_dir/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$run_dir/display" ] || { say "Xvfb did not start"; cat "$run_dir/xvfb.log"; exit 1; }
+  export DISPLAY=":$(tr -d '[:space:]' <"$run_dir/display")"
+  say "3/6 no \$DISPLAY: running on a hidden Xvfb display $DISPLAY (set DISPLAY to see the window)"
+fi
+
+if [ ! -f "$prefix/system.reg" ]; then
+  say "    creating the Wine prefix build/run/wine-prefix (once; takes a little while)"
+  mkdir -p "$prefix"
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine wineboot </dev/null >/dev/null 2>&1
+  substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+  for face in "宋体" "黑体" "新宋体" "SimSun" "SimHei" "NSimSun" "MS Shell Dlg" "MS Shell Dlg 2"; do
+    wine reg add "$substitutes" /v "$face" /d "WenQuanYi Micro Hei" /f </dev/null >/dev/null 2>&1
+  done
+else
+  wineserver -p </dev/null >/dev/null 2>&1
+fi
+
+say "4/6 registering the game program and its controls in the prefix"
+wine "$game_dir/TarvekGame.exe" /RegServer </dev/null >"$run_dir/register.log" 2>&1 ||
+  { say "TarvekGame.exe /RegServer failed"; exit 1; }
+wine regsvr32 /s "$root/build/win/rulesctl/tarvek.dll" </dev/null >>"$run_dir/register.log" 2>&1 ||
+  { say "regsvr32 tarvek.dll failed"; exit 1; }
+wine regsvr32 /s "$root/build/win/game/protocol/socket/OrvSock.dll" </dev/null \
+  >>"$run_dir/register.log" 2>&1 || { say "regsvr32 OrvSock.dll failed"; exit 1; }
+
+say "5/6 writing the practice keys beside the game program and starting the practice server"
+cp game/tests/lobby/protocol.ini "$keys"
+: >"$run_dir/server.events"
+python3 game/tests/practice_server/practice_server.py --keys "$keys" --port 0 \
+  --max-run-time 86400 --idle-timeout 120 >"$run_dir/server.events" 2>"$run_dir/server.log" &
+server_pid=$!
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/^LISTENING 127\.0\.0\.1 \([0-9]*\)$/\1/p' "$run_dir/server.events")
+  [ -n "$port" ] && break
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$port" ] || { say "the practice server did not start"; cat "$run_dir/server.log"; exit 1; }
+say "    practice server on 127.0.0.1:$port"
+
+# What the server sees, as it happens.
+tail -n +1 -f --pid="$server_pid" "$run_dir/server.events" | while read -r kind name rest; do
+  [ "$kind" = "EVENT" ] || continue
+  case $name in
+    connected) say "server: the client connected ($rest)" ;;
+    login) say "server: login received ($rest)" ;;
+    seated) say "server: the client is logged in and seated with three practice players ($rest)" ;;
+    keepalive) say "server: keep-alive ($rest)" ;;
+    disconnected) say "server: the connection closed ($rest)" ;;
+    violation) say "server: the client broke the protocol ($rest)" ;;
+    all-ready) say "server: all four seats are ready" ;;
+  esac
+done &
+events_pid=$!
+
+say "6/6 starting the test lobby, which starts the game program and shows its window"
+say "    the game stays connected (keep-alive every 30 s) until you stop it:"
+say "    press Ctrl+C here (or close the game window) to stop everything"
+wine "$root/build/win/game/tests/lobby/TestLobby.exe" --host 127.0.0.1 --port "$port" \
+  --log "$(winepath -w "$run_dir/lobby.log" 2>/dev/null)" </dev/null >"$run_dir/lobby.out" 2>&1 &
+lobby_pid=$!
+# The lobby waits for the game program: it ends by itself when the game window is closed.
+wait "$lobby_pid" || true
+lobby_pid=""

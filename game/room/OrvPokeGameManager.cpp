@@ -30,9 +30,9 @@ bool COrvPokeGameManager::CreateSocket(CControlContainer& controls, short seatCo
     m_pSocket.Reset();
     if (controls.HasControl(kSocketControlId))
         controls.DestroyControl(kSocketControlId);
-    const HRESULT created = controls.CreateControl(kClsidOrvSock, kSocketControlId, RECT{});
+    const HRESULT created = controls.CreateControl(CLSID_OrvSock, kSocketControlId, RECT{});
     if (SUCCEEDED(created))
-        controls.QueryControl(kSocketControlId, kIidOrvSockDispatch, m_pSocket.PutVoid());
+        controls.QueryControl(kSocketControlId, IID_IOrvSocket, m_pSocket.PutVoid());
     if (!m_pSocket) {
         char text[96];
         std::snprintf(text, sizeof text, "TarvekGame: the socket control OrvSock cannot be created (0x%08lX)\n",

@@ -89,14 +89,14 @@ HRESULT COrvSockDispatch::Invoke(DISPID id, std::initializer_list<VARIANT> args,
 
 void COrvSockDispatch::Close()
 {
-    Invoke(kDispidSockClose, {});
+    Invoke(DISPID_ORVSOCK_CLOSE, {});
 }
 
 bool COrvSockDispatch::Connect(const std::string& host, long port)
 {
     VARIANT result;
     VariantInit(&result);
-    Invoke(kDispidSockConnect, {TextArg(host), LongArg(port)}, &result);
+    Invoke(DISPID_ORVSOCK_CONNECT, {TextArg(host), LongArg(port)}, &result);
     const bool started = result.vt == VT_BOOL && result.boolVal != VARIANT_FALSE;
     VariantClear(&result);
     return started;
@@ -109,27 +109,27 @@ void COrvSockDispatch::Send(const uint8_t* data, size_t count)
         OutputDebugStringA("OrvSock: frame too long to send, dropped\n");
         return;
     }
-    Invoke(kDispidSockSend, {AddressArg(data), ShortArg(static_cast<short>(count)), ShortArg(0)});
+    Invoke(DISPID_ORVSOCK_SEND, {AddressArg(data), ShortArg(static_cast<short>(count)), ShortArg(0)});
 }
 
 void COrvSockDispatch::SetProxy(short kind, const std::string& host, long port)
 {
-    Invoke(kDispidSockSetProxy, {ShortArg(kind), TextArg(host), LongArg(port)});
+    Invoke(DISPID_ORVSOCK_SETPROXY, {ShortArg(kind), TextArg(host), LongArg(port)});
 }
 
 void COrvSockDispatch::SetProxyAuth(short kind, const std::string& host, long port, const std::string& user,
                                     const std::string& password)
 {
-    Invoke(kDispidSockSetProxyAuth,
+    Invoke(DISPID_ORVSOCK_SETPROXYAUTH,
            {ShortArg(kind), TextArg(host), LongArg(port), TextArg(user), TextArg(password)});
 }
 
 void COrvSockDispatch::RequestRead(long count)
 {
-    Invoke(kDispidSockRequestRead, {LongArg(count)});
+    Invoke(DISPID_ORVSOCK_REQUESTREAD, {LongArg(count)});
 }
 
 void COrvSockDispatch::SetOption(long value)
 {
-    Invoke(kDispidSockSetOption, {LongArg(value)});
+    Invoke(DISPID_ORVSOCK_SETOPTION, {LongArg(value)});
 }

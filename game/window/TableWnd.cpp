@@ -30,9 +30,9 @@ int CTableWnd::OnCreate(CREATESTRUCTA* create)
     m_timers.SetWindow(m_hWnd);
     m_pControls = std::make_unique<CControlContainer>(m_hWnd);
     CEventRouter& events = m_pControls->Events();
-    events.On(kSocketControlId, kDispidSockConnected,
+    events.On(kSocketControlId, DISPID_ORVSOCK_CONNECTED,
               [this](const CEventArgs& args) { OnSockConnect(args.Short(0, -1)); });
-    events.On(kSocketControlId, kDispidSockDataArrived, [this](const CEventArgs& args) { OnSockData(args); });
+    events.On(kSocketControlId, DISPID_ORVSOCK_DATAARRIVED, [this](const CEventArgs& args) { OnSockData(args); });
     m_pGameManager = std::make_unique<CGameManager>();
     return CWindow::OnCreate(create);
 }

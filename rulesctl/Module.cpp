@@ -1,4 +1,5 @@
-// tarvek.dll: the rules control's class table and DllMain (the four exports come from tarvek_com_inproc).
+// tarvek.dll: the rules control's class table and DllMain (the four exports come from
+// tarvek_com_inproc).
 #include "Arithmetic.h"
 #include "ClassFactory.h"
 #include "Resource.h"

@@ -5,7 +5,8 @@
 #include "SkinLibrary.h"
 #include "SkinPaintPlan.h"
 
-void CBar_Bitmaps::Load(HINSTANCE library, const char* first, const char* second, const char* third) {
+void CBar_Bitmaps::Load(HINSTANCE library, const char* first, const char* second,
+                        const char* third) {
     m_first.Reset(LoadNamedBitmap(library, first));
     m_second.Reset(LoadNamedBitmap(library, second));
     m_third.Reset(LoadNamedBitmap(library, third));
@@ -40,14 +41,14 @@ void CBar_Bitmaps::DrawStretched(HDC dc, short x, short y, short width, short he
     if (!m_first || dc == nullptr) return;
     const SIZE first = GetPieceSize();
     const SIZE second = GetBitmapSize(m_second.Get());
-    const SBarStretchPlan plan = PlanBarStretched(x, y, width, height, first.cx, static_cast<bool>(m_second),
-                                                  second.cx);
+    const SBarStretchPlan plan =
+        PlanBarStretched(x, y, width, height, first.cx, static_cast<bool>(m_second), second.cx);
     CMemoryDC memory(dc);
     {
         CSelectObject selected(memory.Get(), m_first.Get());
         const SPlanRect& to = plan.destination;
-        StretchBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, memory.Get(), 0, 0, plan.sourceWidth,
-                   plan.sourceHeight, SRCCOPY);
+        StretchBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, memory.Get(), 0, 0,
+                   plan.sourceWidth, plan.sourceHeight, SRCCOPY);
     }
     if (plan.hasOverlay) {
         const HBITMAP pieces[] = {m_first.Get(), m_second.Get(), m_third.Get()};

@@ -31,7 +31,8 @@ bool FindPngEncoder(CLSID& encoder) {
 
 }  // namespace
 
-CDibCanvas::CDibCanvas(int width, int height, COLORREF background) : m_width(width), m_height(height) {
+CDibCanvas::CDibCanvas(int width, int height, COLORREF background)
+    : m_width(width), m_height(height) {
     if (width <= 0 || height <= 0) return;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -81,7 +82,8 @@ bool CDibCanvas::SaveAsPng(const char* ansiPath) const {
         image == nullptr)
         return false;
     const std::wstring path = AnsiToWide(ansiPath);
-    const bool saved = Gp::GdipSaveImageToFile(image, path.c_str(), &encoder, nullptr) == Gdiplus::Ok;
+    const bool saved =
+        Gp::GdipSaveImageToFile(image, path.c_str(), &encoder, nullptr) == Gdiplus::Ok;
     Gp::GdipDisposeImage(image);
     return saved;
 }

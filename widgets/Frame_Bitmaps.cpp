@@ -33,17 +33,17 @@ int CFrame_Bitmaps::Draw(HDC dc, int x, int y, int width, int height) const {
         return 0;
     const SIZE piece = GetPieceSize();
     const SIZE overlay = GetBitmapSize(m_topOverlay.Get());
-    const SFramePlan plan = PlanFrame(x, y, width, height, piece.cx, piece.cy, static_cast<bool>(m_topOverlay),
-                                      overlay.cx, overlay.cy);
+    const SFramePlan plan = PlanFrame(x, y, width, height, piece.cx, piece.cy,
+                                      static_cast<bool>(m_topOverlay), overlay.cx, overlay.cy);
     if (!plan.fill.IsEmpty()) {
         const RECT fill = {plan.fill.left, plan.fill.top, plan.fill.right, plan.fill.bottom};
         const CBrush brush(CreateSolidBrush(m_fillColour));
         FillRect(dc, &fill, brush.Get());
     }
     // In the order of EFramePiece.
-    const HBITMAP pieces[] = {m_topLeft.Get(),  m_topRight.Get(),  m_bottomLeft.Get(),
-                              m_bottomRight.Get(), m_leftEdge.Get(), m_topEdge.Get(),
-                              m_rightEdge.Get(), m_bottomEdge.Get(), m_topOverlay.Get()};
+    const HBITMAP pieces[] = {m_topLeft.Get(),     m_topRight.Get(),   m_bottomLeft.Get(),
+                              m_bottomRight.Get(), m_leftEdge.Get(),   m_topEdge.Get(),
+                              m_rightEdge.Get(),   m_bottomEdge.Get(), m_topOverlay.Get()};
     ExecutePieceCopies(dc, plan.copies, pieces, sizeof pieces / sizeof pieces[0]);
     return 1;
 }

@@ -19,8 +19,8 @@ public:
     // name is given. The cached picture is dropped, so the next partial repaint shows the new
     // pieces.
     void Load(HINSTANCE library, const char* topLeft, const char* topRight, const char* bottomLeft,
-              const char* bottomRight, const char* leftEdge, const char* topEdge, const char* rightEdge,
-              const char* bottomEdge, const char* topOverlay = nullptr);
+              const char* bottomRight, const char* leftEdge, const char* topEdge,
+              const char* rightEdge, const char* bottomEdge, const char* topOverlay = nullptr);
     // The interior colour; drops the cached picture as well.
     void SetFillColor(COLORREF colour);
     COLORREF GetFillColor() const { return m_fillColour; }

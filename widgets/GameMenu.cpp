@@ -23,7 +23,8 @@ void FillSolid(HDC dc, int x, int y, int width, int height, COLORREF colour) {
 }
 
 // A rectangle outline with one colour on the top and left, another on the bottom and right.
-void Draw3dRect(HDC dc, int x, int y, int width, int height, COLORREF topLeft, COLORREF bottomRight) {
+void Draw3dRect(HDC dc, int x, int y, int width, int height, COLORREF topLeft,
+                COLORREF bottomRight) {
     FillSolid(dc, x, y, width - 1, 1, topLeft);
     FillSolid(dc, x, y, 1, height - 1, topLeft);
     FillSolid(dc, x + width - 1, y, 1, height, bottomRight);
@@ -36,7 +37,8 @@ CGameMenu::CGameMenu()
     : m_background(CreateSolidBrush(0x008000)),
       m_hHighlight(GetSysColorBrush(COLOR_HIGHLIGHT)),
       m_font(CreateFontA(12, 6, 0, 0, 500, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "宋体")) {}
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                         "宋体")) {}
 
 CGameMenu::~CGameMenu() { Detach(); }
 
@@ -104,14 +106,16 @@ void CGameMenu::DrawItem(const DRAWITEMSTRUCT& item) {
     const HMENU menu = reinterpret_cast<HMENU>(item.hwndItem);
     if (item.itemID == 0) {
         FillRect(dc, &rect, m_background.Get());
-        const SMenuSeparatorLine line = PlanMenuSeparator(rect.left, rect.top, rect.right, rect.bottom);
-        Draw3dRect(dc, line.x, line.y, line.width, line.height, kSeparatorTopLeft, kSeparatorBottomRight);
+        const SMenuSeparatorLine line =
+            PlanMenuSeparator(rect.left, rect.top, rect.right, rect.bottom);
+        Draw3dRect(dc, line.x, line.y, line.width, line.height, kSeparatorTopLeft,
+                   kSeparatorBottomRight);
         return;
     }
     const std::string text = ItemText(menu, item.itemID, MF_BYCOMMAND);
-    const SMenuItemPaint paint =
-        ChooseMenuItemPaint((item.itemState & (ODS_DISABLED | ODS_GRAYED)) != 0, (item.itemState & ODS_SELECTED) != 0,
-                            (item.itemAction & ODA_DRAWENTIRE) != 0, (item.itemAction & ODA_SELECT) != 0);
+    const SMenuItemPaint paint = ChooseMenuItemPaint(
+        (item.itemState & (ODS_DISABLED | ODS_GRAYED)) != 0, (item.itemState & ODS_SELECTED) != 0,
+        (item.itemAction & ODA_DRAWENTIRE) != 0, (item.itemAction & ODA_SELECT) != 0);
     if (paint.fill == EMenuFill::Background) FillRect(dc, &rect, m_background.Get());
     if (paint.fill == EMenuFill::Highlight) FillRect(dc, &rect, m_hHighlight);
     int colourIndex = -1;
@@ -128,7 +132,8 @@ void CGameMenu::DrawItem(const DRAWITEMSTRUCT& item) {
         case EMenuTextColour::Unchanged:
             break;
     }
-    const COLORREF previousColour = colourIndex >= 0 ? SetTextColor(dc, GetSysColor(colourIndex)) : 0;
+    const COLORREF previousColour =
+        colourIndex >= 0 ? SetTextColor(dc, GetSysColor(colourIndex)) : 0;
     const int previousMode = SetBkMode(dc, TRANSPARENT);
     {
         CSelectObject font(dc, m_font.Get());

@@ -18,15 +18,17 @@ void PaintStrip(HDC dc, const RECT& client, const CGdiPlusImage& sheet,
     const CGdiPlusImage& cell = cells[static_cast<size_t>(hoveredCell)];
     SCellRect rect;
     if (!cell.IsLoaded() || !grid.GetCellRect(hoveredCell, rect)) return;
-    cell.Draw(dc, rect.x, rect.y, static_cast<int>(cell.GetWidth()), static_cast<int>(cell.GetHeight()));
+    cell.Draw(dc, rect.x, rect.y, static_cast<int>(cell.GetWidth()),
+              static_cast<int>(cell.GetHeight()));
 }
 
 bool SStripHover::OnMouseMove(HWND bar, UINT keys, POINT point, const CCellGrid& grid) {
     POINT screen = point;
     ClientToScreen(bar, &screen);
     const int under = grid.HitTest(point.x, point.y);
-    if (!StripHoverChanges((keys & MK_LBUTTON) != 0, hovering != FALSE, WindowFromPoint(screen) == bar,
-                           GetActiveWindow() != nullptr, cell, under))
+    if (!StripHoverChanges((keys & MK_LBUTTON) != 0, hovering != FALSE,
+                           WindowFromPoint(screen) == bar, GetActiveWindow() != nullptr, cell,
+                           under))
         return false;
     hovering = TRUE;
     TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, bar, 0};

@@ -12,7 +12,8 @@ CCellGrid CImage_Buttons::Grid() const {
     return CCellGrid(m_normalSheet.GetWidth(), m_normalSheet.GetHeight(), m_nCols, m_nRows);
 }
 
-void CImage_Buttons::LoadImages(const char* normalFile, const char* hoverFile, short cols, short rows) {
+void CImage_Buttons::LoadImages(const char* normalFile, const char* hoverFile, short cols,
+                                short rows) {
     m_hoverCells.clear();
     m_normalSheet.LoadFromFile(normalFile);
     m_hoverSheet.LoadFromFile(hoverFile);
@@ -38,7 +39,9 @@ void CImage_Buttons::CreateToolTips() {
 }
 
 short CImage_Buttons::GetImageWidth() const { return static_cast<short>(m_normalSheet.GetWidth()); }
-short CImage_Buttons::GetImageHeight() const { return static_cast<short>(m_normalSheet.GetHeight()); }
+short CImage_Buttons::GetImageHeight() const {
+    return static_cast<short>(m_normalSheet.GetHeight());
+}
 
 short CImage_Buttons::HitTest(POINT point) const {
     return static_cast<short>(Grid().HitTest(point.x, point.y));

@@ -5,13 +5,15 @@ SMenuItemSize MeasureMenuItem(unsigned commandId, int itemWidth, int itemHeight)
     return SMenuItemSize{itemWidth, commandId == 0 ? kMenuSeparatorHeight : itemHeight};
 }
 
-SMenuItemPaint ChooseMenuItemPaint(bool disabled, bool selected, bool drawEntire, bool selectChanged) {
+SMenuItemPaint ChooseMenuItemPaint(bool disabled, bool selected, bool drawEntire,
+                                   bool selectChanged) {
     SMenuItemPaint paint;
     if (disabled) return SMenuItemPaint{EMenuFill::Background, EMenuTextColour::GreyText};
     if (drawEntire) paint = SMenuItemPaint{EMenuFill::Background, EMenuTextColour::MenuText};
     if (selected && (drawEntire || selectChanged))
         paint = SMenuItemPaint{EMenuFill::Highlight, EMenuTextColour::HighlightText};
-    if (!selected && selectChanged) paint = SMenuItemPaint{EMenuFill::Background, EMenuTextColour::MenuText};
+    if (!selected && selectChanged)
+        paint = SMenuItemPaint{EMenuFill::Background, EMenuTextColour::MenuText};
     return paint;
 }
 

@@ -23,7 +23,8 @@ struct SMenuItemPaint {
 // The fill and text colour of a non-separator item: disabled items on the background in grey;
 // otherwise a whole-item draw on the background, a selected item (whole or selection drawn) in
 // the highlight colours, an item whose selection went away on the background again.
-SMenuItemPaint ChooseMenuItemPaint(bool disabled, bool selected, bool drawEntire, bool selectChanged);
+SMenuItemPaint ChooseMenuItemPaint(bool disabled, bool selected, bool drawEntire,
+                                   bool selectChanged);
 
 // Where an item's check mark and text go, from the item's left edge.
 struct SMenuTextLayout {

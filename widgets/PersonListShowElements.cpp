@@ -38,7 +38,8 @@ void CPersonListShowElements::LoadSkin(HINSTANCE library) {
         const UINT id = kPictureListIconCount + static_cast<UINT>(k);
         m_listIcons.push_back(LoadOwnedIcon(library, ElementString(library, id).c_str()));
     }
-    const std::string base = GbkTruncate(ElementString(library, kPictureHeadLibraryBase), kHeadBaseNameLength);
+    const std::string base =
+        GbkTruncate(ElementString(library, kPictureHeadLibraryBase), kHeadBaseNameLength);
     std::memset(m_szHeadBaseName, 0, sizeof m_szHeadBaseName);
     std::memcpy(m_szHeadBaseName, base.data(), base.size());
 }

@@ -14,7 +14,8 @@ void ExecutePieceCopies(HDC target, const std::vector<SPieceCopy>& copies, const
         const HBITMAP piece = pieces[copy.piece];
         if (piece == nullptr) continue;
         SelectObject(memory.Get(), piece);
-        BitBlt(target, copy.x, copy.y, copy.width, copy.height, memory.Get(), copy.srcX, copy.srcY, SRCCOPY);
+        BitBlt(target, copy.x, copy.y, copy.width, copy.height, memory.Get(), copy.srcX, copy.srcY,
+               SRCCOPY);
     }
     SelectObject(memory.Get(), original);
 }

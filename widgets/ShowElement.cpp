@@ -30,7 +30,8 @@ LRESULT CALLBACK DestroyHook(int code, WPARAM wParam, LPARAM lParam) {
         const std::vector<CMFCShowElement*> elements = Watch().elements;
         for (CMFCShowElement* element : elements) {
             const auto& live = Watch().elements;
-            if (std::find(live.begin(), live.end(), element) != live.end()) element->ForgetDestroyedWindow(window);
+            if (std::find(live.begin(), live.end(), element) != live.end())
+                element->ForgetDestroyedWindow(window);
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -41,12 +42,14 @@ void StartWatching(CMFCShowElement* element) {
     watch.elements.push_back(element);
     if (watch.hook == nullptr)
         watch.hook = SetWindowsHookExA(WH_CBT, DestroyHook, nullptr, GetCurrentThreadId());
-    if (watch.hook == nullptr) OutputDebugStringA("skin element: the destroy watch did not start\n");
+    if (watch.hook == nullptr)
+        OutputDebugStringA("skin element: the destroy watch did not start\n");
 }
 
 void StopWatching(CMFCShowElement* element) {
     SDestroyWatch& watch = Watch();
-    watch.elements.erase(std::remove(watch.elements.begin(), watch.elements.end(), element), watch.elements.end());
+    watch.elements.erase(std::remove(watch.elements.begin(), watch.elements.end(), element),
+                         watch.elements.end());
     if (watch.elements.empty() && watch.hook != nullptr) {
         UnhookWindowsHookEx(watch.hook);
         watch.hook = nullptr;
@@ -107,13 +110,15 @@ void CMFCShowElement::Refresh() {
     for (const auto& pair : m_windows.Snapshot()) {
         if (!m_windows.ContainsPair(pair)) continue;  // removed by an earlier window's handler
         if (pair.notify != nullptr) SendMessageA(pair.notify, WM_SKIN_CHANGED, 0, 0);
-        if (pair.redraw != nullptr && IsWindow(pair.redraw)) RedrawWindow(pair.redraw, nullptr, nullptr, RDW_INVALIDATE);
+        if (pair.redraw != nullptr && IsWindow(pair.redraw))
+            RedrawWindow(pair.redraw, nullptr, nullptr, RDW_INVALIDATE);
     }
 }
 
 void CMFCShowElement::RedrawOnly() {
     for (const auto& pair : m_windows.Snapshot()) {
-        if (pair.redraw != nullptr && IsWindow(pair.redraw)) RedrawWindow(pair.redraw, nullptr, nullptr, RDW_INVALIDATE);
+        if (pair.redraw != nullptr && IsWindow(pair.redraw))
+            RedrawWindow(pair.redraw, nullptr, nullptr, RDW_INVALIDATE);
     }
 }
 

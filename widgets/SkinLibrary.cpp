@@ -24,8 +24,8 @@ HMODULE OpenResourceLibrary(const char* fullPath) {
         OutputDebugStringA("\n");
         return nullptr;
     }
-    HMODULE library =
-        LoadLibraryExA(fullPath, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE library = LoadLibraryExA(fullPath, nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (library == nullptr) {
         OutputDebugStringA("resource library did not load: ");
         OutputDebugStringA(fullPath);

@@ -6,11 +6,11 @@
 #include <string>
 
 // Buffer sizes of the string reads (the buffer holds the terminating zero).
-constexpr std::size_t kSkinNumberBufferSize = 20;    // the table window's sizes, colours and flags
+constexpr std::size_t kSkinNumberBufferSize = 20;  // the table window's sizes, colours and flags
 // The skin elements read into 100-byte buffers with a limit of 99: at most 98 characters.
 constexpr std::size_t kElementStringBufferSize = 99;
-constexpr std::size_t kResStringBufferSize = 256;   // LoadResString
-constexpr std::size_t kHeadBaseNameLength = 19;     // head-icon library stem, characters kept
+constexpr std::size_t kResStringBufferSize = 256;  // LoadResString
+constexpr std::size_t kHeadBaseNameLength = 19;    // head-icon library stem, characters kept
 
 // The leading decimal number of a text: blanks are not skipped; an optional sign, then digits.
 // Text that does not start that way gives 0; a number beyond 32 bits saturates at the nearest

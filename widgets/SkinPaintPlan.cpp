@@ -46,7 +46,8 @@ SBarStretchPlan PlanBarStretched(int x, int y, int width, int height, int firstW
     plan.sourceHeight = height;
     if (hasSecond && secondWidth > 0 && height > 0) {
         plan.hasOverlay = true;
-        plan.overlay = SPieceCopy{kBarSecond, x + (width - secondWidth) / 2, y, secondWidth, height, 0, 0};
+        plan.overlay =
+            SPieceCopy{kBarSecond, x + (width - secondWidth) / 2, y, secondWidth, height, 0, 0};
     }
     return plan;
 }

@@ -16,8 +16,8 @@ public:
 
     // Replaces the four sheets (ANSI paths) and both hover cell vectors; the cells come from the
     // maximised normal sheet.
-    void LoadImages(const char* maximizedNormal, const char* maximizedHover, const char* restoredNormal,
-                    const char* restoredHover, short cols, short rows);
+    void LoadImages(const char* maximizedNormal, const char* maximizedHover,
+                    const char* restoredNormal, const char* restoredHover, short cols, short rows);
     // Which pair is shown; the owner then redraws the bar.
     void SetMaximized(BOOL maximized) { m_bMaximized = maximized; }
     BOOL IsMaximized() const { return m_bMaximized; }

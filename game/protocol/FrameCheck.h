@@ -7,9 +7,9 @@
 #include "MessageHeader.h"
 
 enum class EHeaderResult {
-    kOk,          // header converted; length 0 (complete frame) or 17..kMaxFrameLength
-    kTooShort,    // fewer than 32 bytes delivered
-    kBadLength,   // length 1..16 (shorter than the trailer) or above kMaxFrameLength
+    kOk,         // header converted; length 0 (complete frame) or 17..kMaxFrameLength
+    kTooShort,   // fewer than 32 bytes delivered
+    kBadLength,  // length 1..16 (shorter than the trailer) or above kMaxFrameLength
 };
 
 // The header step: copies the 32 bytes, converts them (CMessageHeader::NetToHost) and checks the

@@ -8,19 +8,14 @@ CIntegrityKeys g_integrityKeys;
 bool g_bIntegrityKeysInstalled = false;
 }  // namespace
 
-void InstallIntegrityKeys(const CIntegrityKeys& keys)
-{
+void InstallIntegrityKeys(const CIntegrityKeys& keys) {
     g_integrityKeys = keys;
     g_bIntegrityKeysInstalled = true;
 }
 
-bool HasIntegrityKeys()
-{
-    return g_bIntegrityKeysInstalled;
-}
+bool HasIntegrityKeys() { return g_bIntegrityKeysInstalled; }
 
-const CIntegrityKeys& GetIntegrityKeys()
-{
+const CIntegrityKeys& GetIntegrityKeys() {
     assert(g_bIntegrityKeysInstalled && "integrity keys are installed at start-up");
     return g_integrityKeys;
 }

@@ -11,12 +11,12 @@
 //     closing_constant = 0xFEDCBA98
 //
 // Rules: one "key = value" per line, not indented; blank lines and lines starting with ';' or
-// '#' are ignored; no comment after a value; section and key names are lower case; other sections are ignored.
-// header_tag is exactly four characters from '!' to '~'. A constant is 0x followed by 1 to 8 hex
-// digits, or a decimal number from 0 to 4294967295 without leading zeros. Each of the four keys
-// appears exactly once in the one [integrity] section; an unknown key there is an error (a typo
-// must not leave a key unset). A missing file or any error is a start-up failure: the program
-// cannot talk to the server without the server's keys.
+// '#' are ignored; no comment after a value; section and key names are lower case; other sections
+// are ignored. header_tag is exactly four characters from '!' to '~'. A constant is 0x followed by
+// 1 to 8 hex digits, or a decimal number from 0 to 4294967295 without leading zeros. Each of the
+// four keys appears exactly once in the one [integrity] section; an unknown key there is an error
+// (a typo must not leave a key unset). A missing file or any error is a start-up failure: the
+// program cannot talk to the server without the server's keys.
 #pragma once
 
 #include <string>

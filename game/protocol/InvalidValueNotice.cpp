@@ -3,8 +3,7 @@
 
 #include <cstdio>
 
-std::string FormatInvalidValueText(EInvalidValue kind, int value)
-{
+std::string FormatInvalidValueText(EInvalidValue kind, int value) {
     const char* format = "FromCharsToCards:无效字符：%d";
     if (kind == EInvalidValue::kCardCode)
         format = "FromCardsToChars:无效字符：%d";

@@ -4,9 +4,9 @@
 #include <string>
 
 enum class EInvalidValue {
-    kCardByte,   // a received card byte that has no card (FromCharsToCards)
-    kCardCode,   // a card that has no byte (FromCardsToChars)
-    kLocation,   // a location outside the table (GetSeatNoFromLoc)
+    kCardByte,  // a received card byte that has no card (FromCharsToCards)
+    kCardCode,  // a card that has no byte (FromCardsToChars)
+    kLocation,  // a location outside the table (GetSeatNoFromLoc)
 };
 
 // The game program shows these in a message box (the Windows side implements it); tests record

@@ -13,5 +13,7 @@ struct CPersonRecord;
 int LevelIndexForScore(int32_t step, int32_t score);
 
 // The application object's AssignLevelName: the record's level from its gamescore; when the lobby
-// gave a name for that level, the name (at most 19 characters) goes to level_name. Returns the level.
-int AssignLevelName(CPersonRecord& record, int32_t step, const std::vector<std::string>& levelNames);
+// gave a name for that level, the name (at most 19 characters) goes to level_name. Returns the
+// level.
+int AssignLevelName(CPersonRecord& record, int32_t step,
+                    const std::vector<std::string>& levelNames);

@@ -5,24 +5,19 @@
 
 namespace {
 
-inline uint32_t LoadLE32(const uint8_t* p)
-{
+inline uint32_t LoadLE32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-inline void StoreLE32(uint8_t* p, uint32_t v)
-{
+inline void StoreLE32(uint8_t* p, uint32_t v) {
     p[0] = static_cast<uint8_t>(v);
     p[1] = static_cast<uint8_t>(v >> 8);
     p[2] = static_cast<uint8_t>(v >> 16);
     p[3] = static_cast<uint8_t>(v >> 24);
 }
 
-inline uint32_t Rotl(uint32_t x, int n)
-{
-    return (x << n) | (x >> (32 - n));
-}
+inline uint32_t Rotl(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
 // The four auxiliary functions in the forms that compile to the fewest operations.
 inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return z ^ (x & (y ^ z)); }
@@ -31,25 +26,20 @@ inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
 inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) { return y ^ (x | ~z); }
 
 template <uint32_t (*Fn)(uint32_t, uint32_t, uint32_t)>
-inline void Step(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, uint32_t t, int s)
-{
+inline void Step(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, uint32_t t, int s) {
     a = b + Rotl(a + Fn(b, c, d) + x + t, s);
 }
 
 }  // namespace
 
 CMD5Checksum::CMD5Checksum()
-    : m_state{0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u}, m_nByteCount(0), m_buffer{}
-{
-}
+    : m_state{0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u}, m_nByteCount(0), m_buffer{} {}
 
-void CMD5Checksum::Transform(const uint8_t* blocks, size_t blockCount)
-{
+void CMD5Checksum::Transform(const uint8_t* blocks, size_t blockCount) {
     uint32_t a0 = m_state[0], b0 = m_state[1], c0 = m_state[2], d0 = m_state[3];
     for (; blockCount > 0; --blockCount, blocks += 64) {
         uint32_t x[16];
-        for (int i = 0; i < 16; ++i)
-            x[i] = LoadLE32(blocks + 4 * i);
+        for (int i = 0; i < 16; ++i) x[i] = LoadLE32(blocks + 4 * i);
         uint32_t a = a0, b = b0, c = c0, d = d0;
 
         Step<F>(a, b, c, d, x[0], 0xd76aa478, 7);
@@ -131,10 +121,8 @@ void CMD5Checksum::Transform(const uint8_t* blocks, size_t blockCount)
     m_state[3] = d0;
 }
 
-void CMD5Checksum::Update(const void* data, size_t length)
-{
-    if (length == 0)
-        return;
+void CMD5Checksum::Update(const void* data, size_t length) {
+    if (length == 0) return;
     const uint8_t* in = static_cast<const uint8_t*>(data);
     size_t used = static_cast<size_t>(m_nByteCount % 64);
     m_nByteCount += length;
@@ -156,12 +144,10 @@ void CMD5Checksum::Update(const void* data, size_t length)
         in += whole * 64;
         length -= whole * 64;
     }
-    if (length > 0)
-        std::memcpy(m_buffer, in, length);
+    if (length > 0) std::memcpy(m_buffer, in, length);
 }
 
-void CMD5Checksum::Final(uint8_t out[kMd5DigestSize])
-{
+void CMD5Checksum::Final(uint8_t out[kMd5DigestSize]) {
     uint64_t bitCount = m_nByteCount * 8;
     size_t used = static_cast<size_t>(m_nByteCount % 64);
 
@@ -177,12 +163,10 @@ void CMD5Checksum::Final(uint8_t out[kMd5DigestSize])
     StoreLE32(m_buffer + 60, static_cast<uint32_t>(bitCount >> 32));
     Transform(m_buffer, 1);
 
-    for (int i = 0; i < 4; ++i)
-        StoreLE32(out + 4 * i, m_state[i]);
+    for (int i = 0; i < 4; ++i) StoreLE32(out + 4 * i, m_state[i]);
 }
 
-int CalcMD5(const void* data, size_t length, uint8_t out[kMd5DigestSize])
-{
+int CalcMD5(const void* data, size_t length, uint8_t out[kMd5DigestSize]) {
     CMD5Checksum md5;
     md5.Update(data, length);
     md5.Final(out);

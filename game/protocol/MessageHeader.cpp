@@ -8,8 +8,7 @@
 #include "NetPacket.h"
 #include "ProtocolState.h"
 
-void CMessageHeader::HostToNet()
-{
+void CMessageHeader::HostToNet() {
     m_nMsgId = SwapHostNet16(m_nMsgId);
     m_nLength = SwapHostNet32(m_nLength);
     m_nSeq = SwapHostNet32(NextMessageSeq());
@@ -23,20 +22,15 @@ void CMessageHeader::HostToNet()
     CalcMD5(block, sizeof block, m_digest);
 }
 
-void CMessageHeader::NetToHost()
-{
+void CMessageHeader::NetToHost() {
     m_nMsgId = SwapNetHost16(m_nMsgId);
     m_nLength = SwapNetHost32(m_nLength);
     m_nSeq = SwapNetHost32(m_nSeq);
 }
 
-void CMessageHeader::BuildEmptyPacket(CNetPacket& packet)
-{
+void CMessageHeader::BuildEmptyPacket(CNetPacket& packet) {
     HostToNet();
     packet.BuildEmpty(*this);
 }
 
-uint32_t CMessageHeader::GetNetSeq() const
-{
-    return SwapNetHost32(m_nSeq);
-}
+uint32_t CMessageHeader::GetNetSeq() const { return SwapNetHost32(m_nSeq); }

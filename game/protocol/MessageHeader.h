@@ -1,4 +1,5 @@
-// CMessageHeader: the 32-byte header of a table message, converted in place between host and network order.
+// CMessageHeader: the 32-byte header of a table message, converted in place between host and
+// network order.
 #pragma once
 
 #include <cstddef>
@@ -19,11 +20,11 @@ constexpr uint32_t kMaxFrameLength = 32767;
 // network-order bytes afterwards; a received header holds network order until NetToHost.
 struct CMessageHeader {
     uint16_t m_nMsgId = 0;
-    uint16_t m_nUnused = 0;     // not read by either side
+    uint16_t m_nUnused = 0;  // not read by either side
     uint32_t m_nLength = 0;
     uint32_t m_nSeq = 0;
     uint8_t m_digest[kMd5DigestSize] = {};
-    uint8_t m_unused[4] = {};   // not read by either side
+    uint8_t m_unused[4] = {};  // not read by either side
 
     // Sending: id and length to network order, a new sequence number (NextMessageSeq) in
     // network order, and the header digest: MD5 over {id, length, sequence, header tag}.
@@ -40,5 +41,6 @@ struct CMessageHeader {
 
 static_assert(sizeof(CMessageHeader) == kMessageHeaderSize, "the header is 32 bytes on the wire");
 static_assert(offsetof(CMessageHeader, m_nLength) == 4 && offsetof(CMessageHeader, m_nSeq) == 8 &&
-                  offsetof(CMessageHeader, m_digest) == 12 && offsetof(CMessageHeader, m_unused) == 28,
+                  offsetof(CMessageHeader, m_digest) == 12 &&
+                  offsetof(CMessageHeader, m_unused) == 28,
               "header fields at their wire offsets");

@@ -55,10 +55,8 @@ enum : uint16_t {
 };
 
 // The family index k of id in the family with the given base, or -1 when id is not in it.
-constexpr int MessageFamilyIndex(uint16_t id, uint16_t base)
-{
-    if (id < base || (id - base) % kMsgFamilyStep != 0)
-        return -1;
+constexpr int MessageFamilyIndex(uint16_t id, uint16_t base) {
+    if (id < base || (id - base) % kMsgFamilyStep != 0) return -1;
     int k = (id - base) / kMsgFamilyStep;
     return k <= kMsgFamilyLast ? k : -1;
 }

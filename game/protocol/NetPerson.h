@@ -15,10 +15,8 @@ struct CNetPersonBytes {
 
     // Takes the first N bytes of a received record. Rule: a body shorter than the layout is
     // rejected (false, nothing copied); bytes after the layout are not read.
-    bool NetToHost(const uint8_t* data, size_t size)
-    {
-        if (data == nullptr || size < N)
-            return false;
+    bool NetToHost(const uint8_t* data, size_t size) {
+        if (data == nullptr || size < N) return false;
         std::memcpy(m_bytes.data(), data, N);
         return true;
     }

@@ -12,14 +12,12 @@ constexpr size_t kNameChars = 33;
 constexpr size_t kLevelNameChars = 19;
 }  // namespace
 
-CPersonRecord::CPersonRecord()
-{
+CPersonRecord::CPersonRecord() {
     std::memset(static_cast<void*>(this), 0, sizeof *this);
     Init();
 }
 
-void CPersonRecord::Init()
-{
+void CPersonRecord::Init() {
     username[0] = '\0';
     nickname[0] = '\0';
     ismember = level = priority = 0;
@@ -40,8 +38,7 @@ void CPersonRecord::Init()
     opt_e = opt_f = -1;
 }
 
-void CPersonRecord::AssignPerson(const PERSON& person)
-{
+void CPersonRecord::AssignPerson(const PERSON& person) {
     // Rule: the lobby's texts need not be zero-terminated; each is cut to its field (names to 33
     // characters) and stays zero-terminated.
     id = person.id;
@@ -76,16 +73,21 @@ void CPersonRecord::AssignPerson(const PERSON& person)
     watchno = person.watchno;
     ismyfriend = person.ismyfriend;
     ismydislike = person.ismydislike;
-    CopyText(m_sSRemark, sizeof m_sSRemark, person.m_sSRemark, sizeof person.m_sSRemark, sizeof m_sSRemark - 1);
-    CopyText(m_sDRemark, sizeof m_sDRemark, person.m_sDRemark, sizeof person.m_sDRemark, sizeof m_sDRemark - 1);
-    CopyText(m_sCRemark, sizeof m_sCRemark, person.m_sCRemark, sizeof person.m_sCRemark, sizeof m_sCRemark - 1);
-    CopyText(school_name, sizeof school_name, person.school_name, sizeof person.school_name, kNameChars);
-    CopyText(level_name, sizeof level_name, person.level_name, sizeof person.level_name, kLevelNameChars);
+    CopyText(m_sSRemark, sizeof m_sSRemark, person.m_sSRemark, sizeof person.m_sSRemark,
+             sizeof m_sSRemark - 1);
+    CopyText(m_sDRemark, sizeof m_sDRemark, person.m_sDRemark, sizeof person.m_sDRemark,
+             sizeof m_sDRemark - 1);
+    CopyText(m_sCRemark, sizeof m_sCRemark, person.m_sCRemark, sizeof person.m_sCRemark,
+             sizeof m_sCRemark - 1);
+    CopyText(school_name, sizeof school_name, person.school_name, sizeof person.school_name,
+             kNameChars);
+    CopyText(level_name, sizeof level_name, person.level_name, sizeof person.level_name,
+             kLevelNameChars);
 }
 
-void CPersonRecord::AssignReferee(const CRefereeRecord& referee)
-{
-    CopyText(username, sizeof username, referee.m_sUserName, sizeof referee.m_sUserName, kNameChars);
+void CPersonRecord::AssignReferee(const CRefereeRecord& referee) {
+    CopyText(username, sizeof username, referee.m_sUserName, sizeof referee.m_sUserName,
+             kNameChars);
     const char* title = referee.m_nType == kRefereeChief ? "主裁判" : "副裁判";
     CopyText(nickname, sizeof nickname, title, std::strlen(title), kNameChars);
     id = referee.m_nPersonId;
@@ -113,25 +115,15 @@ void CPersonRecord::AssignReferee(const CRefereeRecord& referee)
     link_num = 1;
 }
 
-bool CPersonRecord::IsChatForbidden() const
-{
-    return (forbidtype & 0x8000) != 0;
-}
+bool CPersonRecord::IsChatForbidden() const { return (forbidtype & 0x8000) != 0; }
 
-bool CPersonRecord::IsForceExitForbidden() const
-{
+bool CPersonRecord::IsForceExitForbidden() const {
     // Rule: the counters come from the server; the sum is formed in 64 bits so that no value
     // overflows. A person who has started no game yet may not force an exit.
     int64_t allowed = static_cast<int64_t>(startgame_num) / 25;
     return static_cast<int64_t>(forceexit_num) + 1 > allowed || (forbidtype & 0x1000) != 0;
 }
 
-bool CPersonRecord::IsNicknameBlocked() const
-{
-    return (forbidtype & 0xC0) == 0xC0;
-}
+bool CPersonRecord::IsNicknameBlocked() const { return (forbidtype & 0xC0) == 0xC0; }
 
-bool CPersonRecord::IsAdministrator() const
-{
-    return priority == 1;
-}
+bool CPersonRecord::IsAdministrator() const { return priority == 1; }

@@ -15,7 +15,7 @@ enum : int16_t {
     kStatusNone = 1,
     kStatusWaiting = 2,
     kStatusAgreed = 3,
-    kStatusPlaying = 4,   // a seated player
+    kStatusPlaying = 4,  // a seated player
     kStatusWatching = 5,
 };
 
@@ -30,8 +30,8 @@ struct CPersonRecord {
     int16_t headpicid;
     int16_t ismember;
     int16_t level;
-    int16_t priority;        // 1 administrator, 2 chief referee, 3 assistant referee
-    uint16_t forbidtype;     // restriction bits, see the predicates
+    int16_t priority;     // 1 administrator, 2 chief referee, 3 assistant referee
+    uint16_t forbidtype;  // restriction bits, see the predicates
     int32_t wealth;
     int32_t money;
     int32_t groupid;
@@ -53,7 +53,7 @@ struct CPersonRecord {
     int16_t deskno;
     int16_t seatno;
     int16_t watchno;
-    int16_t ext_a;           // server values, kept and archived, not interpreted
+    int16_t ext_a;  // server values, kept and archived, not interpreted
     int16_t ext_b;
     int16_t ext_c;
     int32_t online_points;
@@ -61,16 +61,16 @@ struct CPersonRecord {
     char m_sDRemark[20];
     char m_sCRemark[20];
     char school_name[34];
-    char level_name[34];     // at most 19 characters
+    char level_name[34];  // at most 19 characters
     int32_t ismyfriend;
     int32_t ismydislike;
-    int16_t opt_a;           // server values, kept, not interpreted
+    int16_t opt_a;  // server values, kept, not interpreted
     int16_t opt_b;
     int16_t opt_c;
     int16_t opt_d;
     int16_t opt_e;
     int16_t opt_f;
-    int32_t ext_d;           // server values, kept, not interpreted
+    int32_t ext_d;  // server values, kept, not interpreted
     int32_t ext_e;
     char ext_text[20];
     int32_t ext_f;
@@ -102,22 +102,25 @@ struct CPersonRecord {
     bool IsAdministrator() const;
 };
 
-static_assert(sizeof(CPersonRecord) == 372, "CPersonRecord is 372 bytes for the controls that keep it");
+static_assert(sizeof(CPersonRecord) == 372,
+              "CPersonRecord is 372 bytes for the controls that keep it");
 static_assert(alignof(CPersonRecord) == 4, "CPersonRecord has 4-byte alignment");
-static_assert(offsetof(CPersonRecord, username) == 4 && offsetof(CPersonRecord, nickname) == 38 &&
-                  offsetof(CPersonRecord, sex) == 72 && offsetof(CPersonRecord, priority) == 80 &&
-                  offsetof(CPersonRecord, forbidtype) == 82 && offsetof(CPersonRecord, wealth) == 84 &&
-                  offsetof(CPersonRecord, groupid) == 92 && offsetof(CPersonRecord, networkspeed) == 104 &&
-                  offsetof(CPersonRecord, link_num) == 108 && offsetof(CPersonRecord, is_permit_watch) == 124 &&
-                  offsetof(CPersonRecord, gamescore) == 128 && offsetof(CPersonRecord, score_level) == 144 &&
-                  offsetof(CPersonRecord, teamid) == 148 && offsetof(CPersonRecord, status) == 152 &&
-                  offsetof(CPersonRecord, watchno) == 158 && offsetof(CPersonRecord, ext_a) == 160 &&
-                  offsetof(CPersonRecord, ext_c) == 164 && offsetof(CPersonRecord, online_points) == 168 &&
-                  offsetof(CPersonRecord, m_sSRemark) == 172 && offsetof(CPersonRecord, m_sDRemark) == 212 &&
-                  offsetof(CPersonRecord, m_sCRemark) == 232 && offsetof(CPersonRecord, school_name) == 252 &&
-                  offsetof(CPersonRecord, level_name) == 286 && offsetof(CPersonRecord, ismyfriend) == 320 &&
-                  offsetof(CPersonRecord, ismydislike) == 324 && offsetof(CPersonRecord, opt_a) == 328 &&
-                  offsetof(CPersonRecord, opt_f) == 338 && offsetof(CPersonRecord, ext_d) == 340 &&
-                  offsetof(CPersonRecord, ext_e) == 344 && offsetof(CPersonRecord, ext_text) == 348 &&
-                  offsetof(CPersonRecord, ext_f) == 368,
-              "CPersonRecord fields at their fixed offsets");
+static_assert(
+    offsetof(CPersonRecord, username) == 4 && offsetof(CPersonRecord, nickname) == 38 &&
+        offsetof(CPersonRecord, sex) == 72 && offsetof(CPersonRecord, priority) == 80 &&
+        offsetof(CPersonRecord, forbidtype) == 82 && offsetof(CPersonRecord, wealth) == 84 &&
+        offsetof(CPersonRecord, groupid) == 92 && offsetof(CPersonRecord, networkspeed) == 104 &&
+        offsetof(CPersonRecord, link_num) == 108 &&
+        offsetof(CPersonRecord, is_permit_watch) == 124 &&
+        offsetof(CPersonRecord, gamescore) == 128 && offsetof(CPersonRecord, score_level) == 144 &&
+        offsetof(CPersonRecord, teamid) == 148 && offsetof(CPersonRecord, status) == 152 &&
+        offsetof(CPersonRecord, watchno) == 158 && offsetof(CPersonRecord, ext_a) == 160 &&
+        offsetof(CPersonRecord, ext_c) == 164 && offsetof(CPersonRecord, online_points) == 168 &&
+        offsetof(CPersonRecord, m_sSRemark) == 172 && offsetof(CPersonRecord, m_sDRemark) == 212 &&
+        offsetof(CPersonRecord, m_sCRemark) == 232 && offsetof(CPersonRecord, school_name) == 252 &&
+        offsetof(CPersonRecord, level_name) == 286 && offsetof(CPersonRecord, ismyfriend) == 320 &&
+        offsetof(CPersonRecord, ismydislike) == 324 && offsetof(CPersonRecord, opt_a) == 328 &&
+        offsetof(CPersonRecord, opt_f) == 338 && offsetof(CPersonRecord, ext_d) == 340 &&
+        offsetof(CPersonRecord, ext_e) == 344 && offsetof(CPersonRecord, ext_text) == 348 &&
+        offsetof(CPersonRecord, ext_f) == 368,
+    "CPersonRecord fields at their fixed offsets");

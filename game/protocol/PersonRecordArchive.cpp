@@ -5,8 +5,7 @@
 namespace {
 
 // The archive order; one list for storing and loading.
-void SerializeFields(CArchive& ar, CPersonRecord& r)
-{
+void SerializeFields(CArchive& ar, CPersonRecord& r) {
     ar.SerializeText(r.username, sizeof r.username, 33);
     ar.SerializeText(r.nickname, sizeof r.nickname, 33);
     ar.Serialize(r.ip);
@@ -50,8 +49,7 @@ void SerializeFields(CArchive& ar, CPersonRecord& r)
 
 }  // namespace
 
-bool CPersonRecord::Serialize(CArchive& archive)
-{
+bool CPersonRecord::Serialize(CArchive& archive) {
     if (archive.IsStoring()) {
         SerializeFields(archive, *this);
         return true;
@@ -60,8 +58,7 @@ bool CPersonRecord::Serialize(CArchive& archive)
     // field could be read.
     CPersonRecord loaded = *this;
     SerializeFields(archive, loaded);
-    if (archive.IsFailed())
-        return false;
+    if (archive.IsFailed()) return false;
     *this = loaded;
     return true;
 }

@@ -10,16 +10,14 @@ constexpr size_t kNameChars = 33;
 constexpr size_t kExtTextChars = 19;
 
 // Bytes 0 to 71 of every layout: id, user name, nickname (each name cut to 33 characters).
-void ReadIdentity(CWireReader& in, CPersonRecord& record)
-{
+void ReadIdentity(CWireReader& in, CPersonRecord& record) {
     record.id = in.U32(0);
     in.Text(4, 34, record.username, sizeof record.username, kNameChars);
     in.Text(38, 34, record.nickname, sizeof record.nickname, kNameChars);
 }
 
 // Bytes 72 to 91 of the 256- and 264-byte layouts.
-void ReadRanks(CWireReader& in, CPersonRecord& record)
-{
+void ReadRanks(CWireReader& in, CPersonRecord& record) {
     record.sex = in.I16(72);
     record.headpicid = in.I16(74);
     record.ismember = in.I16(76);
@@ -31,20 +29,17 @@ void ReadRanks(CWireReader& in, CPersonRecord& record)
 }
 
 // groupid travels as 32 bits, of which only the low 16 are the group (sign-extended).
-int32_t GroupId(CWireReader& in, size_t offset)
-{
+int32_t GroupId(CWireReader& in, size_t offset) {
     return static_cast<int16_t>(in.U32(offset) & 0xFFFF);
 }
 
-void ReadExtText(CWireReader& in, size_t offset, CPersonRecord& record)
-{
+void ReadExtText(CWireReader& in, size_t offset, CPersonRecord& record) {
     in.Text(offset, 20, record.ext_text, sizeof record.ext_text, kExtTextChars);
 }
 
 }  // namespace
 
-void CPersonRecord::AssignNet256(const CNetPerson256& wire)
-{
+void CPersonRecord::AssignNet256(const CNetPerson256& wire) {
     CWireReader in(wire.m_bytes.data(), wire.m_bytes.size());
     ReadIdentity(in, *this);
     ReadRanks(in, *this);
@@ -79,8 +74,7 @@ void CPersonRecord::AssignNet256(const CNetPerson256& wire)
         std::memcpy(nickname, username, sizeof nickname);
 }
 
-void CPersonRecord::AssignNet264(const CNetPerson264& wire)
-{
+void CPersonRecord::AssignNet264(const CNetPerson264& wire) {
     CWireReader in(wire.m_bytes.data(), wire.m_bytes.size());
     ReadIdentity(in, *this);
     ReadRanks(in, *this);
@@ -118,8 +112,7 @@ void CPersonRecord::AssignNet264(const CNetPerson264& wire)
 namespace {
 
 // The fields the two 228-byte layouts share; they differ from 116 to 118 and after 214.
-void Read228Common(CWireReader& in, CPersonRecord& record)
-{
+void Read228Common(CWireReader& in, CPersonRecord& record) {
     ReadIdentity(in, record);
     record.sex = in.I16(72);
     record.headpicid = in.I16(74);
@@ -148,16 +141,14 @@ void Read228Common(CWireReader& in, CPersonRecord& record)
 
 }  // namespace
 
-void CPersonRecord::AssignNet228A(const CNetPerson228A& wire)
-{
+void CPersonRecord::AssignNet228A(const CNetPerson228A& wire) {
     CWireReader in(wire.m_bytes.data(), wire.m_bytes.size());
     Read228Common(in, *this);
     opt_d = in.I16(116);
     is_permit_watch = in.I16(118);
 }
 
-void CPersonRecord::AssignNet228B(const CNetPerson228B& wire)
-{
+void CPersonRecord::AssignNet228B(const CNetPerson228B& wire) {
     CWireReader in(wire.m_bytes.data(), wire.m_bytes.size());
     Read228Common(in, *this);
     is_permit_watch = in.I16(116);
@@ -167,8 +158,7 @@ void CPersonRecord::AssignNet228B(const CNetPerson228B& wire)
     wealth = in.I32(224);
 }
 
-void CPersonRecord::AssignNet236(const CNetPerson236& wire)
-{
+void CPersonRecord::AssignNet236(const CNetPerson236& wire) {
     CWireReader in(wire.m_bytes.data(), wire.m_bytes.size());
     ReadIdentity(in, *this);
     sex = in.I16(72);

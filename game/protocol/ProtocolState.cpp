@@ -4,20 +4,15 @@
 uint32_t g_nSendSeq = 0;
 uint32_t g_nSessionValue = 0;
 
-uint32_t NextMessageSeq()
-{
-    return ++g_nSendSeq;
-}
+uint32_t NextMessageSeq() { return ++g_nSendSeq; }
 
-void SetSessionInfo(const CSessionInfo& info, uint32_t& lastRecvSeq)
-{
+void SetSessionInfo(const CSessionInfo& info, uint32_t& lastRecvSeq) {
     g_nSessionValue = info.m_nSessionValue;
     g_nSendSeq = info.m_nSendSeqBase;
     lastRecvSeq = info.m_nLastRecvSeq;
 }
 
-void ResetProtocolState()
-{
+void ResetProtocolState() {
     g_nSendSeq = 0;
     g_nSessionValue = 0;
 }

@@ -15,8 +15,8 @@ uint32_t NextMessageSeq();
 // The three values of the server's session message 3010.
 struct CSessionInfo {
     uint32_t m_nSessionValue = 0;
-    uint32_t m_nSendSeqBase = 0;   // the next frame sent carries base + 1
-    uint32_t m_nLastRecvSeq = 0;   // last incoming sequence number the server counts as received
+    uint32_t m_nSendSeqBase = 0;  // the next frame sent carries base + 1
+    uint32_t m_nLastRecvSeq = 0;  // last incoming sequence number the server counts as received
 };
 
 // Stores the session values: g_nSessionValue, g_nSendSeq and the table driver's last received

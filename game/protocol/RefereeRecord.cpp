@@ -3,10 +3,8 @@
 
 #include "WireReader.h"
 
-bool CRefereeRecord::NetToHost(const uint8_t* data, size_t size)
-{
-    if (data == nullptr || size < kSize)
-        return false;
+bool CRefereeRecord::NetToHost(const uint8_t* data, size_t size) {
+    if (data == nullptr || size < kSize) return false;
     CWireReader in(data, kSize);
     m_nPersonId = in.U32(0);
     in.Text(4, 34, m_sUserName, sizeof m_sUserName, 33);

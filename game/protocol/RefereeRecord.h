@@ -15,7 +15,7 @@ struct CRefereeRecord {
 
     uint32_t m_nPersonId = 0;
     char m_sUserName[34] = {};
-    int16_t m_nType = 0;       // 1 chief referee, any other value assistant
+    int16_t m_nType = 0;  // 1 chief referee, any other value assistant
     int16_t m_nStatus = 0;
     int16_t m_nDesk = 0;
     int16_t m_nWatchNo = 0;

@@ -11,8 +11,7 @@ constexpr card kSecondJoker = {5, 18};
 constexpr uint8_t kNoCode = 0xFF;
 }  // namespace
 
-bool DecodeWireCard(uint8_t code, card& out)
-{
+bool DecodeWireCard(uint8_t code, card& out) {
     if (code == kWireCardUnknown) {
         out = kUnknownCard;
         return true;
@@ -35,8 +34,7 @@ bool DecodeWireCard(uint8_t code, card& out)
     return false;
 }
 
-bool EncodeWireCard(const card& in, uint8_t& out)
-{
+bool EncodeWireCard(const card& in, uint8_t& out) {
     if (in.m_nColor == kFirstJoker.m_nColor || in.m_nValue == kFirstJoker.m_nValue) {
         out = kWireCardFirstJoker;
         return true;
@@ -47,7 +45,8 @@ bool EncodeWireCard(const card& in, uint8_t& out)
     }
     // Rule: only colours 0 to 3 and values 2 to 14 have a code. Any other combination would,
     // by the bit arithmetic, come out as another card's code or as a byte the server rejects.
-    if (in.m_nColor < 0 || in.m_nColor >= kColorCount || in.m_nValue < 2 || in.m_nValue > kAceValue) {
+    if (in.m_nColor < 0 || in.m_nColor >= kColorCount || in.m_nValue < 2 ||
+        in.m_nValue > kAceValue) {
         out = kNoCode;
         return false;
     }
@@ -57,14 +56,11 @@ bool EncodeWireCard(const card& in, uint8_t& out)
 }
 
 void FromCharsToCards(short count, const uint8_t* codes, size_t codesSize, std::vector<card>& list,
-                      IInvalidValueNotice& notice)
-{
+                      IInvalidValueNotice& notice) {
     // Rule: a count below 0 appends nothing, and a count above the buffer stops at its end.
     size_t n = count > 0 ? static_cast<size_t>(count) : 0;
-    if (codes == nullptr)
-        n = 0;
-    if (n > codesSize)
-        n = codesSize;
+    if (codes == nullptr) n = 0;
+    if (n > codesSize) n = codesSize;
     list.reserve(list.size() + n);
     for (size_t i = 0; i < n; ++i) {
         card c;
@@ -74,12 +70,12 @@ void FromCharsToCards(short count, const uint8_t* codes, size_t codesSize, std::
     }
 }
 
-void FromCardsToChars(short& count, uint8_t* codes, size_t codesCapacity, const std::vector<card>& list,
-                      IInvalidValueNotice& notice)
-{
+void FromCardsToChars(short& count, uint8_t* codes, size_t codesCapacity,
+                      const std::vector<card>& list, IInvalidValueNotice& notice) {
     count = list.size() > 0x7FFF ? static_cast<short>(0x7FFF) : static_cast<short>(list.size());
     // Rule: a list longer than kMaxWireCards, or than the caller's buffer, writes nothing.
-    if (list.size() > static_cast<size_t>(kMaxWireCards) || list.size() > codesCapacity || codes == nullptr)
+    if (list.size() > static_cast<size_t>(kMaxWireCards) || list.size() > codesCapacity ||
+        codes == nullptr)
         return;
     for (size_t i = 0; i < list.size(); ++i) {
         if (!EncodeWireCard(list[i], codes[i]))

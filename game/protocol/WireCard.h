@@ -27,8 +27,8 @@ void FromCharsToCards(short count, const uint8_t* codes, size_t codesSize, std::
 // above codesCapacity nothing is written. A card without a code (colour outside 0 to 3 that is no
 // joker, value outside 2 to 14) is reported (kCardCode, -1) and written as 0xFF, the code the
 // unknown card {-1, -1} has always had; it is never written as some other card's code.
-void FromCardsToChars(short& count, uint8_t* codes, size_t codesCapacity, const std::vector<card>& list,
-                      IInvalidValueNotice& notice);
+void FromCardsToChars(short& count, uint8_t* codes, size_t codesCapacity,
+                      const std::vector<card>& list, IInvalidValueNotice& notice);
 
 // The card of one code byte; false for a byte without a card (then out is {-1, -1}).
 bool DecodeWireCard(uint8_t code, card& out);

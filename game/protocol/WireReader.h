@@ -5,9 +5,10 @@
 #include <cstdint>
 
 // Copies a text field into dst (dstSize bytes): at most maxChars bytes, stopping at the first zero
-// byte, also stopping at the end of the source field (srcWidth bytes). dst is always zero-terminated
-// and zero-filled after the text. Rule: a source field without a terminating zero, or a text longer
-// than the destination allows, is cut; nothing is read beyond srcWidth or written beyond dstSize.
+// byte, also stopping at the end of the source field (srcWidth bytes). dst is always
+// zero-terminated and zero-filled after the text. Rule: a source field without a terminating zero,
+// or a text longer than the destination allows, is cut; nothing is read beyond srcWidth or written
+// beyond dstSize.
 void CopyText(char* dst, size_t dstSize, const void* src, size_t srcWidth, size_t maxChars);
 
 // Reads fields of one fixed-size record at their offsets. A read that would pass the end yields 0

@@ -3,20 +3,14 @@
 
 #include "LobbySettings.h"
 
-CGameManager::~CGameManager()
-{
-    m_pTableDriver.reset();
-}
+CGameManager::~CGameManager() { m_pTableDriver.reset(); }
 
-void CGameManager::CreateVelmotImp(short, CLobbySettings& app)
-{
+void CGameManager::CreateVelmotImp(short, CLobbySettings& app) {
     m_pTableDriver = std::make_unique<COrvPokeVelmotImp>(app);
 }
 
-int CGameManager::CreateTableDriver(HWND parent, ITableTimers& timers)
-{
-    if (!m_pTableDriver)
-        return 0;
+int CGameManager::CreateTableDriver(HWND parent, ITableTimers& timers) {
+    if (!m_pTableDriver) return 0;
     CSessionSettings settings;
     settings.m_bReviewMode = g_bReviewMode != 0;
     settings.m_nSeatNum = g_nSeatNum;
@@ -27,12 +21,9 @@ int CGameManager::CreateTableDriver(HWND parent, ITableTimers& timers)
     seats.m_nSeatNum = g_nSeatNum;
     seats.m_bDoubleTable = g_bDoubleTable != 0;
     m_pTableDriver->SetTableSettings(settings, seats);
-    if (!m_pTableDriver->Create(parent, timers))
-        return 0;
-    if (g_bReviewMode)
-        return 1;
-    if (!m_pSocket)
-        return 0;
+    if (!m_pTableDriver->Create(parent, timers)) return 0;
+    if (g_bReviewMode) return 1;
+    if (!m_pSocket) return 0;
     m_pTableDriver->SetSocket(m_pSocket.Get());
     m_pTableDriver->ConnectServer();
     return 1;

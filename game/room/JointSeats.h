@@ -3,8 +3,8 @@
 #pragma once
 
 struct CJointSeats {
-    short m_nSeatNum = 4;       // g_nSeatNum
-    bool m_bDoubleTable = false; // g_bDoubleTable
+    short m_nSeatNum = 4;         // g_nSeatNum
+    bool m_bDoubleTable = false;  // g_bDoubleTable
 
     // -1 when desk or seat is negative; an odd desk of a double table numbers its seats after
     // the even desk's.

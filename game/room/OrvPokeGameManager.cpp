@@ -8,34 +8,29 @@
 
 #include <cstdio>
 
-COrvPokeGameManager::~COrvPokeGameManager()
-{
+COrvPokeGameManager::~COrvPokeGameManager() {
     CloseSocket();
     m_pSocket.Reset();
-    if (m_pControls != nullptr)
-        m_pControls->DestroyControl(kSocketControlId);
+    if (m_pControls != nullptr) m_pControls->DestroyControl(kSocketControlId);
     m_wndSocket.DestroyWindow();
 }
 
-void COrvPokeGameManager::CloseSocket()
-{
-    if (m_pSocket)
-        COrvSockDispatch(m_pSocket.Get()).Close();
+void COrvPokeGameManager::CloseSocket() {
+    if (m_pSocket) COrvSockDispatch(m_pSocket.Get()).Close();
 }
 
-bool COrvPokeGameManager::CreateSocket(CControlContainer& controls, short seatCount)
-{
+bool COrvPokeGameManager::CreateSocket(CControlContainer& controls, short seatCount) {
     m_pControls = &controls;
     g_nSeatNum = seatCount;
     m_pSocket.Reset();
-    if (controls.HasControl(kSocketControlId))
-        controls.DestroyControl(kSocketControlId);
+    if (controls.HasControl(kSocketControlId)) controls.DestroyControl(kSocketControlId);
     const HRESULT created = controls.CreateControl(CLSID_OrvSock, kSocketControlId, RECT{});
     if (SUCCEEDED(created))
         controls.QueryControl(kSocketControlId, IID_IOrvSocket, m_pSocket.PutVoid());
     if (!m_pSocket) {
         char text[96];
-        std::snprintf(text, sizeof text, "TarvekGame: the socket control OrvSock cannot be created (0x%08lX)\n",
+        std::snprintf(text, sizeof text,
+                      "TarvekGame: the socket control OrvSock cannot be created (0x%08lX)\n",
                       static_cast<unsigned long>(created));
         OutputDebugStringA(text);
         controls.DestroyControl(kSocketControlId);
@@ -47,13 +42,13 @@ bool COrvPokeGameManager::CreateSocket(CControlContainer& controls, short seatCo
         ShowWindow(window, SW_HIDE);
         SetWindowTextA(window, kSocketWindowText);
     } else if (!m_wndSocket.IsWindow()) {
-        m_wndSocket.Create(controls.HostWindow(), RECT{}, kSocketWindowText, WS_CHILD, 0, kSocketControlId);
+        m_wndSocket.Create(controls.HostWindow(), RECT{}, kSocketWindowText, WS_CHILD, 0,
+                           kSocketControlId);
     }
     return true;
 }
 
-void COrvPokeGameManager::SetGameTypes(short service, short game, short subtype)
-{
+void COrvPokeGameManager::SetGameTypes(short service, short game, short subtype) {
     g_nServiceType = service;
     g_nGameType = game;
     g_nSubType = subtype;

@@ -11,8 +11,7 @@
 
 namespace {
 
-VARIANT ShortArg(short value)
-{
+VARIANT ShortArg(short value) {
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_I2;
@@ -20,8 +19,7 @@ VARIANT ShortArg(short value)
     return v;
 }
 
-VARIANT LongArg(long value)
-{
+VARIANT LongArg(long value) {
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_I4;
@@ -29,8 +27,7 @@ VARIANT LongArg(long value)
     return v;
 }
 
-VARIANT AddressArg(const void* address)
-{
+VARIANT AddressArg(const void* address) {
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_I8;
@@ -39,8 +36,7 @@ VARIANT AddressArg(const void* address)
 }
 
 // Host names and user names are ANSI (GBK) texts from the lobby.
-VARIANT TextArg(const std::string& text)
-{
+VARIANT TextArg(const std::string& text) {
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_BSTR;
@@ -50,8 +46,7 @@ VARIANT TextArg(const std::string& text)
 }
 
 // Overwrites a text argument before it is freed (the proxy password).
-void WipeText(VARIANT& v)
-{
+void WipeText(VARIANT& v) {
     if (v.vt == VT_BSTR && v.bstrVal != nullptr)
         SecureZeroMemory(v.bstrVal, SysStringByteLen(v.bstrVal));
 }
@@ -60,8 +55,7 @@ void WipeText(VARIANT& v)
 
 COrvSockDispatch::COrvSockDispatch(IDispatch* socket) : m_socket(socket) {}
 
-HRESULT COrvSockDispatch::Invoke(DISPID id, std::initializer_list<VARIANT> args, VARIANT* result)
-{
+HRESULT COrvSockDispatch::Invoke(DISPID id, std::initializer_list<VARIANT> args, VARIANT* result) {
     // Dispatch arguments go last first.
     std::vector<VARIANT> params(args.begin(), args.end());
     std::reverse(params.begin(), params.end());
@@ -71,8 +65,9 @@ HRESULT COrvSockDispatch::Invoke(DISPID id, std::initializer_list<VARIANT> args,
     VariantInit(&ignored);
     m_lastResult = E_POINTER;
     if (m_socket)
-        m_lastResult = m_socket->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &dispParams,
-                                        result != nullptr ? result : &ignored, nullptr, nullptr);
+        m_lastResult =
+            m_socket->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &dispParams,
+                             result != nullptr ? result : &ignored, nullptr, nullptr);
     VariantClear(&ignored);
     for (VARIANT& v : params) {
         WipeText(v);
@@ -80,20 +75,16 @@ HRESULT COrvSockDispatch::Invoke(DISPID id, std::initializer_list<VARIANT> args,
     }
     if (FAILED(m_lastResult)) {
         char text[80];
-        std::snprintf(text, sizeof text, "OrvSock: method %ld failed (0x%08lX)\n", static_cast<long>(id),
-                      static_cast<unsigned long>(m_lastResult));
+        std::snprintf(text, sizeof text, "OrvSock: method %ld failed (0x%08lX)\n",
+                      static_cast<long>(id), static_cast<unsigned long>(m_lastResult));
         OutputDebugStringA(text);
     }
     return m_lastResult;
 }
 
-void COrvSockDispatch::Close()
-{
-    Invoke(DISPID_ORVSOCK_CLOSE, {});
-}
+void COrvSockDispatch::Close() { Invoke(DISPID_ORVSOCK_CLOSE, {}); }
 
-bool COrvSockDispatch::Connect(const std::string& host, long port)
-{
+bool COrvSockDispatch::Connect(const std::string& host, long port) {
     VARIANT result;
     VariantInit(&result);
     Invoke(DISPID_ORVSOCK_CONNECT, {TextArg(host), LongArg(port)}, &result);
@@ -102,34 +93,28 @@ bool COrvSockDispatch::Connect(const std::string& host, long port)
     return started;
 }
 
-void COrvSockDispatch::Send(const uint8_t* data, size_t count)
-{
+void COrvSockDispatch::Send(const uint8_t* data, size_t count) {
     // The frames of the table protocol are far below the control's 16-bit count.
     if (count > 0x7FFF) {
         OutputDebugStringA("OrvSock: frame too long to send, dropped\n");
         return;
     }
-    Invoke(DISPID_ORVSOCK_SEND, {AddressArg(data), ShortArg(static_cast<short>(count)), ShortArg(0)});
+    Invoke(DISPID_ORVSOCK_SEND,
+           {AddressArg(data), ShortArg(static_cast<short>(count)), ShortArg(0)});
 }
 
-void COrvSockDispatch::SetProxy(short kind, const std::string& host, long port)
-{
+void COrvSockDispatch::SetProxy(short kind, const std::string& host, long port) {
     Invoke(DISPID_ORVSOCK_SETPROXY, {ShortArg(kind), TextArg(host), LongArg(port)});
 }
 
-void COrvSockDispatch::SetProxyAuth(short kind, const std::string& host, long port, const std::string& user,
-                                    const std::string& password)
-{
+void COrvSockDispatch::SetProxyAuth(short kind, const std::string& host, long port,
+                                    const std::string& user, const std::string& password) {
     Invoke(DISPID_ORVSOCK_SETPROXYAUTH,
            {ShortArg(kind), TextArg(host), LongArg(port), TextArg(user), TextArg(password)});
 }
 
-void COrvSockDispatch::RequestRead(long count)
-{
+void COrvSockDispatch::RequestRead(long count) {
     Invoke(DISPID_ORVSOCK_REQUESTREAD, {LongArg(count)});
 }
 
-void COrvSockDispatch::SetOption(long value)
-{
-    Invoke(DISPID_ORVSOCK_SETOPTION, {LongArg(value)});
-}
+void COrvSockDispatch::SetOption(long value) { Invoke(DISPID_ORVSOCK_SETOPTION, {LongArg(value)}); }

@@ -28,8 +28,7 @@ public:
     void ShowTitledMessage(const char* text) {
         SetText(text);
         ShowMessage(nullptr, TRUE);
-        if (m_hWnd != nullptr)
-            SetWindowTextA(m_hWnd, text);
+        if (m_hWnd != nullptr) SetWindowTextA(m_hWnd, text);
     }
 
 protected:
@@ -42,8 +41,7 @@ protected:
 
 }  // namespace
 
-std::string GetDefaultImageFolder()
-{
+std::string GetDefaultImageFolder() {
     char path[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder(path, length < MAX_PATH ? length : 0);
@@ -52,12 +50,12 @@ std::string GetDefaultImageFolder()
     return folder + "\\image";
 }
 
-CTableNotices::CTableNotices(HWND parent) : m_parent(parent), m_imageFolder(GetDefaultImageFolder()) {}
+CTableNotices::CTableNotices(HWND parent)
+    : m_parent(parent), m_imageFolder(GetDefaultImageFolder()) {}
 
 CTableNotices::~CTableNotices() = default;
 
-void CTableNotices::ShowPendingNotice(const char* text, int milliseconds)
-{
+void CTableNotices::ShowPendingNotice(const char* text, int milliseconds) {
     ClosePendingNotice();
     auto notice = std::make_unique<CTitledTimerDialog>(nullptr);
     notice->SetTimeOut(milliseconds);
@@ -71,27 +69,24 @@ void CTableNotices::ShowPendingNotice(const char* text, int milliseconds)
     m_pPendingNotice = std::move(notice);
 }
 
-void CTableNotices::ClosePendingNotice()
-{
-    if (!m_pPendingNotice)
-        return;
+void CTableNotices::ClosePendingNotice() {
+    if (!m_pPendingNotice) return;
     // Taken out first: closing runs the dialog's own handlers, which may reach the session.
     std::unique_ptr<CTimerDialog> notice = std::move(m_pPendingNotice);
     notice->Close();
 }
 
-CMessageDialog& CTableNotices::GetMessageDialog()
-{
+CMessageDialog& CTableNotices::GetMessageDialog() {
     if (!m_pMessageDialog) {
         m_pMessageDialog = std::make_unique<CTitledMessageDialog>(m_parent);
         m_pMessageDialog->SetImageFolder(m_imageFolder);
-        m_pMessageDialog->SetColors(m_colours.m_colour1, m_colours.m_colour2, m_colours.m_textColour);
+        m_pMessageDialog->SetColors(m_colours.m_colour1, m_colours.m_colour2,
+                                    m_colours.m_textColour);
     }
     return *m_pMessageDialog;
 }
 
-void CTableNotices::ShowTimedNotice(const char* text, int milliseconds)
-{
+void CTableNotices::ShowTimedNotice(const char* text, int milliseconds) {
     CTitledTimerDialog notice(m_parent);
     notice.SetTimeOut(milliseconds);
     notice.SetColors(m_colours.m_colour1, m_colours.m_colour2, m_colours.m_textColour);
@@ -101,8 +96,7 @@ void CTableNotices::ShowTimedNotice(const char* text, int milliseconds)
     notice.DoModal();
 }
 
-void CTableNotices::ShowModalMessage(const char* text, ENoticeLook look, bool closeMainOnOk)
-{
+void CTableNotices::ShowModalMessage(const char* text, ENoticeLook look, bool closeMainOnOk) {
     CTitledMessageDialog dialog(m_parent);
     // The plain look keeps the dialog's own colours; both need the images of the OK button.
     dialog.SetImageFolder(m_imageFolder);
@@ -112,13 +106,11 @@ void CTableNotices::ShowModalMessage(const char* text, ENoticeLook look, bool cl
     dialog.DoModalMessage(closeMainOnOk ? TRUE : FALSE);
 }
 
-void CTableNotices::ShowTableMessage(const char* text)
-{
+void CTableNotices::ShowTableMessage(const char* text) {
     static_cast<CTitledMessageDialog&>(GetMessageDialog()).ShowTitledMessage(text);
 }
 
-void CTableNotices::WriteDebugOutput(const char* text)
-{
+void CTableNotices::WriteDebugOutput(const char* text) {
     std::string line(text);
     line += '\n';
     OutputDebugStringA(line.c_str());

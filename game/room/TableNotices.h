@@ -13,7 +13,8 @@
 class CMessageDialog;
 class CTimerDialog;
 
-// The table driver's dialog colours (SetDialogColors), at their values before the skin gives its own.
+// The table driver's dialog colours (SetDialogColors), at their values before the skin gives its
+// own.
 struct CDialogColors {
     COLORREF m_colour1 = RGB(0xFF, 0xFF, 0xFF);
     COLORREF m_colour2 = 0xFCBF82;

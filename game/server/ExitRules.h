@@ -13,9 +13,9 @@ enum class EExitDecision {
 struct CExitState {
     bool startupFailed = false;  // the frame's close only; the exit request ignores it
     bool reviewMode = false;
-    bool leaving = false;        // the table driver is leaving the table
+    bool leaving = false;  // the table driver is leaving the table
     bool reconnecting = false;
-    bool inHand = false;         // a hand is running for me
+    bool inHand = false;  // a hand is running for me
     bool countedPlayer = false;
     const CPersonRecord* me = nullptr;
 };

@@ -49,10 +49,8 @@ public:
     void SetDoubleStyle(int16_t doubleTable);
     void SetDllFileName(const std::string& path);
     // Inline: <windows.h> renames SetCurrentDirectory in the program's own files.
-    void SetCurrentDirectory(const std::string& folder)
-    {
-        if (!m_bMainWindowExists)
-            m_sCurrentDirectory = folder;
+    void SetCurrentDirectory(const std::string& folder) {
+        if (!m_bMainWindowExists) m_sCurrentDirectory = folder;
     }
     void SetLevel(int32_t scorePerLevel);
     void AddLevelInfo(const std::string& levelName);

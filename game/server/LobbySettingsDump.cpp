@@ -8,23 +8,22 @@ namespace {
 class CDumpWriter {
 public:
     template <class T>
-    void Number(const std::string& key, T value)
-    {
+    void Number(const std::string& key, T value) {
         m_out << key << '=' << static_cast<long long>(value) << '\n';
     }
-    void Text(const std::string& key, const std::string& value)
-    {
+    void Text(const std::string& key, const std::string& value) {
         m_out << key << '=' << HexText(value) << '\n';
     }
-    void Raw(const std::string& key, const std::string& value) { m_out << key << '=' << value << '\n'; }
+    void Raw(const std::string& key, const std::string& value) {
+        m_out << key << '=' << value << '\n';
+    }
     std::string Result() const { return m_out.str(); }
 
 private:
     std::ostringstream m_out;
 };
 
-void WritePerson(CDumpWriter& out, const std::string& p, const CPersonRecord& r)
-{
+void WritePerson(CDumpWriter& out, const std::string& p, const CPersonRecord& r) {
     out.Number(p + "id", r.id);
     out.Text(p + "username", r.username);
     out.Text(p + "nickname", r.nickname);
@@ -66,8 +65,7 @@ void WritePerson(CDumpWriter& out, const std::string& p, const CPersonRecord& r)
 
 }  // namespace
 
-std::string HexText(const std::string& text)
-{
+std::string HexText(const std::string& text) {
     static const char kDigits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(text.size() * 2);
@@ -78,34 +76,27 @@ std::string HexText(const std::string& text)
     return hex;
 }
 
-std::string TextFromHex(const std::string& hex)
-{
+std::string TextFromHex(const std::string& hex) {
     auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
         return -1;
     };
-    if (hex.size() % 2 != 0)
-        return std::string();
+    if (hex.size() % 2 != 0) return std::string();
     std::string text;
     for (size_t i = 0; i < hex.size(); i += 2) {
         const int high = digit(hex[i]), low = digit(hex[i + 1]);
-        if (high < 0 || low < 0)
-            return std::string();
+        if (high < 0 || low < 0) return std::string();
         text += static_cast<char>(high * 16 + low);
     }
     return text;
 }
 
 std::string DescribeLobbySettings(const CLobbySettings& s, const std::string& phase,
-                                  const std::map<std::string, std::string>& extra)
-{
+                                  const std::map<std::string, std::string>& extra) {
     CDumpWriter out;
     out.Raw("phase", phase);
-    for (const auto& line : extra)
-        out.Raw(line.first, line.second);
+    for (const auto& line : extra) out.Raw(line.first, line.second);
     out.Text("server.host", s.m_serverAddress.m_sHost);
     out.Number("server.port", s.m_serverAddress.m_nPort);
     out.Text("proxy.host", s.m_serverAddress.m_sProxyHost);
@@ -119,8 +110,7 @@ std::string DescribeLobbySettings(const CLobbySettings& s, const std::string& ph
     long long me = -1;
     for (size_t i = 0; i < s.m_persons.size(); ++i) {
         WritePerson(out, "person." + std::to_string(i) + ".", *s.m_persons[i]);
-        if (s.m_persons[i].get() == s.m_pMe)
-            me = static_cast<long long>(i);
+        if (s.m_persons[i].get() == s.m_pMe) me = static_cast<long long>(i);
     }
     out.Number("me", me);
     out.Number("seatnum", s.m_nSeatNum);
@@ -153,17 +143,14 @@ std::string DescribeLobbySettings(const CLobbySettings& s, const std::string& ph
     return out.Result();
 }
 
-std::map<std::string, std::string> ParseLobbySettingsDump(const std::string& text)
-{
+std::map<std::string, std::string> ParseLobbySettingsDump(const std::string& text) {
     std::map<std::string, std::string> values;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            values[line.substr(0, equals)] = line.substr(equals + 1);
+        if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
     }
     return values;
 }

@@ -5,13 +5,10 @@
 
 #include "GbkText.h"
 
-std::string ReadLobbyText(const char* buffer, size_t size)
-{
-    if (buffer == nullptr)
-        return std::string();
+std::string ReadLobbyText(const char* buffer, size_t size) {
+    if (buffer == nullptr) return std::string();
     const void* zero = std::memchr(buffer, '\0', size);
-    if (zero != nullptr)
-        return std::string(buffer, static_cast<const char*>(zero) - buffer);
+    if (zero != nullptr) return std::string(buffer, static_cast<const char*>(zero) - buffer);
     // No terminator: the whole buffer, without a character split by its end. A lead byte in the
     // last place stands for a character whose second byte is missing.
     const std::string_view text(buffer, size);
@@ -19,24 +16,20 @@ std::string ReadLobbyText(const char* buffer, size_t size)
     while (length < size) {
         const size_t next = GbkCharLength(text.substr(length));
         const auto byte = static_cast<unsigned char>(text[length]);
-        if (next == 1 && length + 1 == size && byte >= 0x81 && byte <= 0xFE)
-            break;
+        if (next == 1 && length + 1 == size && byte >= 0x81 && byte <= 0xFE) break;
         length += next;
     }
     return std::string(buffer, length);
 }
 
-std::string ReadGameStr(const GAMESTR* text)
-{
+std::string ReadGameStr(const GAMESTR* text) {
     return text != nullptr ? ReadLobbyText(text->str, sizeof text->str) : std::string();
 }
 
-std::string ReadBigGameStr(const BIG_GAMESTR* text)
-{
+std::string ReadBigGameStr(const BIG_GAMESTR* text) {
     return text != nullptr ? ReadLobbyText(text->str, sizeof text->str) : std::string();
 }
 
-std::string CutGbkText(const std::string& text, size_t maxBytes)
-{
+std::string CutGbkText(const std::string& text, size_t maxBytes) {
     return GbkTruncate(text, maxBytes);
 }

@@ -18,7 +18,8 @@ HRESULT Run(Body&& body) {
 }  // namespace
 
 CStartGame::CStartGame()
-    : CSupportErrorInfoImpl(IID_IStartGame), CProxy_IStartGameEvents(static_cast<CComRoot&>(*this)) {
+    : CSupportErrorInfoImpl(IID_IStartGame),
+      CProxy_IStartGameEvents(static_cast<CComRoot&>(*this)) {
     AddConnectionPoint(m_eventsPoint);
 }
 
@@ -75,11 +76,13 @@ STDMETHODIMP CStartGame::SetFontFactor(GAMESTR* fontname, LONG charset) {
 
 STDMETHODIMP CStartGame::SetSubType(short servicetype, short gametype, short subtype,
                                     short terminaltype) {
-    return Run([=](CVelmotApp& app) { app.SetSubType(servicetype, gametype, subtype, terminaltype); });
+    return Run(
+        [=](CVelmotApp& app) { app.SetSubType(servicetype, gametype, subtype, terminaltype); });
 }
 
 STDMETHODIMP CStartGame::SetAdvUrl(GAMESTR* gameadv, GAMESTR* tableadv) {
-    return Run([=](CVelmotApp& app) { app.SetAdvUrl(ReadGameStr(gameadv), ReadGameStr(tableadv)); });
+    return Run(
+        [=](CVelmotApp& app) { app.SetAdvUrl(ReadGameStr(gameadv), ReadGameStr(tableadv)); });
 }
 
 STDMETHODIMP CStartGame::SetProxyStyle(short useproxy, short proxytype, short needpass) {

@@ -185,11 +185,11 @@ void CVelmotApp::WriteStateFile(const char* phase) const {
     char path[MAX_PATH * 2] = {};
     DWORD length = GetEnvironmentVariableA(kStateFileVariable, path, sizeof path);
     if (length == 0 || length >= sizeof path) return;
-    const std::string text = DescribeLobbySettings(
-        *this, phase,
-        {{"pid", std::to_string(GetCurrentProcessId())},
-         {"skinlibrary", m_hSkinLibrary ? "1" : "0"},
-         {"picturelibrary", m_hPictureLibrary ? "1" : "0"}});
+    const std::string text =
+        DescribeLobbySettings(*this, phase,
+                              {{"pid", std::to_string(GetCurrentProcessId())},
+                               {"skinlibrary", m_hSkinLibrary ? "1" : "0"},
+                               {"picturelibrary", m_hPictureLibrary ? "1" : "0"}});
     if (FILE* file = std::fopen(path, "wb")) {
         std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);

@@ -1,16 +1,12 @@
 // CTableTimers: arming and killing the table window's timers.
 #include "TableTimers.h"
 
-void CTableTimers::SetTimer(unsigned id, unsigned period)
-{
-    if (m_window == nullptr)
-        return;
+void CTableTimers::SetTimer(unsigned id, unsigned period) {
+    if (m_window == nullptr) return;
     const unsigned armed = m_hook ? m_hook(id, period) : period;
     ::SetTimer(m_window, id, armed, nullptr);
 }
 
-void CTableTimers::KillTimer(unsigned id)
-{
-    if (m_window != nullptr)
-        ::KillTimer(m_window, id);
+void CTableTimers::KillTimer(unsigned id) {
+    if (m_window != nullptr) ::KillTimer(m_window, id);
 }

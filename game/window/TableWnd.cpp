@@ -9,38 +9,31 @@
 
 CTableWnd::CTableWnd(CLobbySettings& app) : m_app(app) {}
 
-CTableWnd::~CTableWnd()
-{
-    DestroyComponents();
-}
+CTableWnd::~CTableWnd() { DestroyComponents(); }
 
-bool CTableWnd::CreateTableWnd(HWND parent, const RECT& rect, UINT id)
-{
+bool CTableWnd::CreateTableWnd(HWND parent, const RECT& rect, UINT id) {
     static const bool registered =
         RegisterWindowClass(kClassName, CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW),
                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (!registered)
-        return false;
-    return Create(parent, rect, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, id,
-                  kClassName);
+    if (!registered) return false;
+    return Create(parent, rect, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
+                  id, kClassName);
 }
 
-int CTableWnd::OnCreate(CREATESTRUCTA* create)
-{
+int CTableWnd::OnCreate(CREATESTRUCTA* create) {
     m_timers.SetWindow(m_hWnd);
     m_pControls = std::make_unique<CControlContainer>(m_hWnd);
     CEventRouter& events = m_pControls->Events();
     events.On(kSocketControlId, DISPID_ORVSOCK_CONNECTED,
               [this](const CEventArgs& args) { OnSockConnect(args.Short(0, -1)); });
-    events.On(kSocketControlId, DISPID_ORVSOCK_DATAARRIVED, [this](const CEventArgs& args) { OnSockData(args); });
+    events.On(kSocketControlId, DISPID_ORVSOCK_DATAARRIVED,
+              [this](const CEventArgs& args) { OnSockData(args); });
     m_pGameManager = std::make_unique<CGameManager>();
     return CWindow::OnCreate(create);
 }
 
-void CTableWnd::InitPanes()
-{
-    if (m_bPanesCreated || !m_pGameManager)
-        return;
+void CTableWnd::InitPanes() {
+    if (m_bPanesCreated || !m_pGameManager) return;
     m_bPanesCreated = true;
     CGameManager& manager = *m_pGameManager;
     manager.CreateVelmotImp(m_app.m_nSubType, m_app);
@@ -51,37 +44,30 @@ void CTableWnd::InitPanes()
     // Without the socket control the table cannot talk to the server: the start fails.
     if (!manager.CreateSocket(*m_pControls, m_app.m_nSeatNum) && !m_app.m_bReviewMode)
         m_app.m_bStartupFailed = 1;
-    if (!manager.CreateTableDriver(m_hWnd, m_timers))
-        m_app.m_bStartupFailed = 1;
+    if (!manager.CreateTableDriver(m_hWnd, m_timers)) m_app.m_bStartupFailed = 1;
 }
 
-COrvPokeVelmotImp* CTableWnd::GetTableDriver() const
-{
+COrvPokeVelmotImp* CTableWnd::GetTableDriver() const {
     return m_pGameManager ? m_pGameManager->GetTableDriver() : nullptr;
 }
 
-void CTableWnd::OnSockConnect(short result)
-{
-    if (COrvPokeVelmotImp* driver = GetTableDriver())
-        driver->OnSockConnect(result);
+void CTableWnd::OnSockConnect(short result) {
+    if (COrvPokeVelmotImp* driver = GetTableDriver()) driver->OnSockConnect(result);
 }
 
-void CTableWnd::OnSockData(const CEventArgs& args)
-{
+void CTableWnd::OnSockData(const CEventArgs& args) {
     // The VARIANT holds the address of the bytes, valid during the event only.
     const auto* data = reinterpret_cast<const uint8_t*>(args.Pointer(0));
     const long length = args.Long(1);
     COrvPokeVelmotImp* driver = GetTableDriver();
-    if (driver == nullptr)
-        return;
+    if (driver == nullptr) return;
     if (data == nullptr || length < 0)
         driver->OnReceiveData(nullptr, 0);
     else
         driver->OnReceiveData(data, static_cast<size_t>(length));
 }
 
-void CTableWnd::OnTimer(UINT_PTR id)
-{
+void CTableWnd::OnTimer(UINT_PTR id) {
     if (id == kTimerAdvertPage) {
         // The advertisement page is not built: the timer only stops.
         KillTimer(id);
@@ -93,17 +79,14 @@ void CTableWnd::OnTimer(UINT_PTR id)
     CWindow::OnTimer(id);
 }
 
-void CTableWnd::OnDestroy()
-{
+void CTableWnd::OnDestroy() {
     DestroyComponents();
     CWindow::OnDestroy();
 }
 
-void CTableWnd::DestroyComponents()
-{
+void CTableWnd::DestroyComponents() {
     m_pGameManager.reset();
-    if (m_pControls)
-        m_pControls->DestroyAll();
+    if (m_pControls) m_pControls->DestroyAll();
     m_pControls.reset();
     m_timers.SetWindow(nullptr);
 }

@@ -7,9 +7,7 @@
 #include <cstring>
 #include <string>
 
-TEST(WineEnvironment, AnsiCodePageIsChinese) {
-    EXPECT_EQ(GetACP(), 936u);
-}
+TEST(WineEnvironment, AnsiCodePageIsChinese) { EXPECT_EQ(GetACP(), 936u); }
 
 TEST(WineEnvironment, GbkSourceTextsConvertToUnicode) {
     const char* text = "拱猪";  // stored in GBK by the compiler
@@ -24,7 +22,8 @@ TEST(WineEnvironment, ChineseFaceNamesResolveToACjkFont) {
     HDC screen = GetDC(nullptr);
     ASSERT_NE(screen, nullptr);
     for (const char* face : {"宋体", "黑体"}) {
-        HFONT font = CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, face);
+        HFONT font =
+            CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, face);
         ASSERT_NE(font, nullptr) << face;
         HGDIOBJ old = SelectObject(screen, font);
         // The glyph of 猪 must exist: a missing glyph would come back as the default character.

@@ -4,8 +4,7 @@
 #include <algorithm>
 
 bool IsBeforeDescending(int32_t colorA, int32_t valueA, int32_t colorB, int32_t valueB) {
-    if (colorA != colorB)
-        return colorA > colorB;
+    if (colorA != colorB) return colorA > colorB;
     return valueA > valueB;
 }
 
@@ -33,8 +32,7 @@ void ExpandGroup(const cardgroup& group, std::vector<card>& out) {
         color = 4;
     else if (group.m_nValue == 18)
         color = 5;
-    for (int32_t i = 0; i < group.m_nCount; ++i)
-        out.push_back(card{color, group.m_nValue});
+    for (int32_t i = 0; i < group.m_nCount; ++i) out.push_back(card{color, group.m_nValue});
 }
 
 bool IsExposableCard(int32_t color, int32_t value) {

@@ -36,6 +36,4 @@ bool IsExposableCard(int32_t color, int32_t value);
 constexpr int32_t kExposableValue[kColorCount] = {11, 10, 14, 12};
 
 // True when `color` indexes the per-colour tables (0..3).
-inline bool IsRealColor(int32_t color) {
-    return color >= 0 && color < kColorCount;
-}
+inline bool IsRealColor(int32_t color) { return color >= 0 && color < kColorCount; }

@@ -16,8 +16,7 @@ void CPig::AddCardToGroups(cardgroup newGroup, std::vector<cardgroup>& groups) {
 
 // Appends the cards' groups to `groups` (callers empty it first) and sorts the list.
 void CPig::MakeGroups(const std::vector<card>& cards, std::vector<cardgroup>& groups) {
-    for (const card& c : cards)
-        AddCardToGroups(ToGroup(c), groups);
+    for (const card& c : cards) AddCardToGroups(ToGroup(c), groups);
     SortDescending(groups);
 }
 
@@ -35,9 +34,7 @@ void CPig::MergeCardToGroups(cardgroup newGroup, std::vector<cardgroup>& groups)
 }
 
 // Colours are not looked at: callers compare cards of one colour.
-bool CPig::IsBiggerCard(const cardgroup& a, const cardgroup& b) {
-    return a.m_nValue >= b.m_nValue;
-}
+bool CPig::IsBiggerCard(const cardgroup& a, const cardgroup& b) { return a.m_nValue >= b.m_nValue; }
 
 bool CPig::IsSameCard(const cardgroup& a, const cardgroup& b) {
     return a.m_nColor == b.m_nColor && a.m_nValue == b.m_nValue;
@@ -51,18 +48,14 @@ cardgroup CPig::MergeGroup(cardgroup a, const cardgroup& b) {
 // Whether the play recorded for location 0 (SetMyReceiveCards) beats the trick's winner. Without
 // a recorded play for location 0, the leader or the winner, the winner stands.
 bool CPig::IsMyCardsBigger() {
-    if (m_nMaxLoc < 0 || m_nFirstLoc <= 0)
-        return true;
-    if (!IsValidLoc(m_nMaxLoc) || !IsValidLoc(m_nFirstLoc))
-        return false;
+    if (m_nMaxLoc < 0 || m_nFirstLoc <= 0) return true;
+    if (!IsValidLoc(m_nMaxLoc) || !IsValidLoc(m_nFirstLoc)) return false;
     std::vector<cardgroup>& mine = m_vecRecvGroups[0];
     mine.clear();
     MakeGroups(m_vecRecvCards[0], mine);
     const std::vector<cardgroup>& lead = m_vecRecvGroups[m_nFirstLoc];
     const std::vector<cardgroup>& winner = m_vecRecvGroups[m_nMaxLoc];
-    if (mine.size() != 1 || lead.empty() || winner.empty())
-        return false;
-    if (mine.front().m_nColor != lead.front().m_nColor)
-        return false;
+    if (mine.size() != 1 || lead.empty() || winner.empty()) return false;
+    if (mine.front().m_nColor != lead.front().m_nColor) return false;
     return IsBiggerCard(mine.front(), winner.front());
 }

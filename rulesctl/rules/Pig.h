@@ -19,7 +19,8 @@ public:
     void MergeCardToGroups(cardgroup newGroup, std::vector<cardgroup>& groups) override;
     void NoOperation() override {}
     bool IsMyCardsBigger() override;
-    bool IsValidChuPai(const std::vector<card>& play, const std::vector<cardgroup>& playGroups) override;
+    bool IsValidChuPai(const std::vector<card>& play,
+                       const std::vector<cardgroup>& playGroups) override;
     bool IsCardPairAllowed(const card&, const card&) override { return true; }
     bool IsBiggerCard(const cardgroup& a, const cardgroup& b) override;
     bool IsSameCard(const cardgroup& a, const cardgroup& b) override;

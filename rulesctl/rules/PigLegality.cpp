@@ -15,8 +15,7 @@ int CPig::GetColorNumInHand(int32_t color) const {
 }
 
 bool CPig::IsExposedCard(const card& c) const {
-    if (!IsExposableCard(c.m_nColor, c.m_nValue))
-        return false;
+    if (!IsExposableCard(c.m_nColor, c.m_nValue)) return false;
     return std::any_of(m_vecExpose.begin(), m_vecExpose.end(), [&](const exposeinfo& e) {
         return e.m_nColor == c.m_nColor && e.m_nExpose > 0;
     });
@@ -32,8 +31,7 @@ bool CPig::IsExposeRuleOK(const std::vector<card>& play) const {
 }
 
 bool CPig::GetLead(int32_t& color, int32_t& count) const {
-    if (!IsValidLoc(m_nFirstLoc) || m_vecRecvGroups[m_nFirstLoc].empty())
-        return false;
+    if (!IsValidLoc(m_nFirstLoc) || m_vecRecvGroups[m_nFirstLoc].empty()) return false;
     const cardgroup& first = m_vecRecvGroups[m_nFirstLoc].front();
     color = first.m_nColor;
     count = first.m_nCount;
@@ -45,29 +43,25 @@ bool CPig::IsValidChuPai(const std::vector<card>& play, const std::vector<cardgr
         // Leading: one card, or several identical cards.
         return playGroups.size() == 1 && IsExposeRuleOK(play);
     }
-    if (m_nLastLoc == 0 || !IsValidLoc(m_nFirstLoc))
-        return false;
+    if (m_nLastLoc == 0 || !IsValidLoc(m_nFirstLoc)) return false;
     const size_t playSize = play.size();
-    if (playSize == 0 || playSize != m_vecRecvCards[m_nFirstLoc].size())
-        return false;
+    if (playSize == 0 || playSize != m_vecRecvCards[m_nFirstLoc].size()) return false;
     int32_t ledColor = 0;
     int32_t ledCount = 0;
-    if (!GetLead(ledColor, ledCount) || static_cast<size_t>(ledCount) != playSize)
-        return false;
+    if (!GetLead(ledColor, ledCount) || static_cast<size_t>(ledCount) != playSize) return false;
 
     // Follow suit: the whole play in the led colour, or every card of it the hand holds.
     const int inHand = GetColorNumInHand(ledColor);
     const int inPlay = static_cast<int>(std::count_if(
         play.begin(), play.end(), [&](const card& c) { return c.m_nColor == ledColor; }));
-    if (ledCount >= inHand ? inPlay != inHand : inPlay != ledCount)
-        return false;
-    if (!IsExposeRuleOK(play))
-        return false;
-    if (m_vecRecvCards[m_nFirstLoc].size() == 1)
-        return true;
+    if (ledCount >= inHand ? inPlay != inHand : inPlay != ledCount) return false;
+    if (!IsExposeRuleOK(play)) return false;
+    if (m_vecRecvCards[m_nFirstLoc].size() == 1) return true;
 
     // A lead of identical cards: holding more than one such set of the led colour, play one.
-    auto isLedSet = [&](const cardgroup& g) { return g.m_nColor == ledColor && g.m_nCount == ledCount; };
+    auto isLedSet = [&](const cardgroup& g) {
+        return g.m_nColor == ledColor && g.m_nCount == ledCount;
+    };
     const auto setsInHand = std::count_if(m_vecMyGroups.begin(), m_vecMyGroups.end(), isLedSet);
     const auto setsInPlay = std::count_if(playGroups.begin(), playGroups.end(), isLedSet);
     return !(setsInHand > 1 && setsInPlay == 0);

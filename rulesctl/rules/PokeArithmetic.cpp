@@ -5,17 +5,13 @@
 
 namespace {
 
-bool IsCount(int16_t num, const void* items) {
-    return num > 0 && items != nullptr;
-}
+bool IsCount(int16_t num, const void* items) { return num > 0 && items != nullptr; }
 
 }  // namespace
 
 // --- Hand of the local player ---
 
-void CPokeArithmetic::StartDeal(int16_t, int16_t, int16_t) {
-    DeleteAllFromMyHand();
-}
+void CPokeArithmetic::StartDeal(int16_t, int16_t, int16_t) { DeleteAllFromMyHand(); }
 
 void CPokeArithmetic::DeleteAllFromMyHand() {
     m_vecMyCards.clear();
@@ -24,8 +20,7 @@ void CPokeArithmetic::DeleteAllFromMyHand() {
 
 // The groups are rebuilt later, by StartOneHand (or its recovery form).
 void CPokeArithmetic::AddCardsToMyHand(int16_t num, const card* cards) {
-    if (!IsCount(num, cards))
-        return;
+    if (!IsCount(num, cards)) return;
     m_vecMyCards.insert(m_vecMyCards.end(), cards, cards + num);
 }
 
@@ -33,8 +28,7 @@ void CPokeArithmetic::AddCardsToMyHandWithoutShow(int16_t, const card*) {}
 
 void CPokeArithmetic::DeleteCardsFromMyHand(int16_t count, const card* cards) {
     if (IsCount(count, cards)) {
-        for (int16_t i = 0; i < count; ++i)
-            RemoveOneFromMyCards(cards[i]);
+        for (int16_t i = 0; i < count; ++i) RemoveOneFromMyCards(cards[i]);
     }
     RebuildMyGroups();
 }
@@ -45,8 +39,7 @@ int16_t CPokeArithmetic::GetLeftNum() const {
 
 int16_t CPokeArithmetic::IsExpose() const {
     for (const card& c : m_vecMyCards) {
-        if (IsExposableCard(c.m_nColor, c.m_nValue))
-            return 1;
+        if (IsExposableCard(c.m_nColor, c.m_nValue)) return 1;
     }
     return 0;
 }
@@ -54,13 +47,11 @@ int16_t CPokeArithmetic::IsExpose() const {
 // --- Hand and trick ---
 
 void CPokeArithmetic::StartOneHand(int16_t, int16_t head) {
-    if (!IsValidLocOrNone(head))
-        return;
+    if (!IsValidLocOrNone(head)) return;
     m_nFirstLoc = head;
     RebuildMyGroups();
     m_nSendedColor.fill(0);
-    if (m_pEvents)
-        m_pEvents->StartNewHand(head);
+    if (m_pEvents) m_pEvents->StartNewHand(head);
 }
 
 void CPokeArithmetic::StartOneHandInRecover() {
@@ -69,19 +60,16 @@ void CPokeArithmetic::StartOneHandInRecover() {
 }
 
 void CPokeArithmetic::StartOneTrick(int16_t loc) {
-    if (!IsValidLocOrNone(loc))
-        return;
+    if (!IsValidLocOrNone(loc)) return;
     ClearTrickRecords();
     m_nFirstLoc = loc;
     m_nMaxLoc = loc;
     ++m_nTrickNo;
-    if (m_pEvents)
-        m_pEvents->StartNewTrick(loc);
+    if (m_pEvents) m_pEvents->StartNewTrick(loc);
 }
 
 void CPokeArithmetic::StartOneTrickInRecover(int16_t trickno, int16_t firstloc) {
-    if (!IsValidLocOrNone(firstloc))
-        return;
+    if (!IsValidLocOrNone(firstloc)) return;
     ClearTrickRecords();
     m_nFirstLoc = firstloc;
     m_nMaxLoc = firstloc;
@@ -90,8 +78,7 @@ void CPokeArithmetic::StartOneTrickInRecover(int16_t trickno, int16_t firstloc) 
 
 void CPokeArithmetic::SetRecvCards(int16_t loc, int16_t maxloc, int16_t nextloc, int16_t num,
                                    const card* cards) {
-    if (!IsValidLoc(loc) || !IsValidLocOrNone(maxloc) || !IsCount(num, cards))
-        return;
+    if (!IsValidLoc(loc) || !IsValidLocOrNone(maxloc) || !IsCount(num, cards)) return;
     m_vecRecvCards[loc].assign(cards, cards + num);
     m_vecRecvGroups[loc].clear();
     if (m_nRecvNum == 0) {
@@ -99,26 +86,21 @@ void CPokeArithmetic::SetRecvCards(int16_t loc, int16_t maxloc, int16_t nextloc,
         // this hand is also remembered as this trick's m_nFirstSend (the expose rule reads both).
         const int32_t color = cards[0].m_nColor;
         if (IsRealColor(color)) {
-            if (m_nSendedColor[color] != 1)
-                m_nFirstSend = static_cast<int16_t>(color);
+            if (m_nSendedColor[color] != 1) m_nFirstSend = static_cast<int16_t>(color);
             m_nSendedColor[color] = 1;
         }
     }
     MakeGroups(m_vecRecvCards[loc], m_vecRecvGroups[loc]);
-    if (loc == 0)
-        RemoveSentFromMyCards();
+    if (loc == 0) RemoveSentFromMyCards();
     ++m_nRecvNum;
     m_nMaxLoc = maxloc;
-    if (m_nRecvNum == kLocCount)
-        m_nLastLoc = loc;
-    if (m_pEvents)
-        m_pEvents->OnReceiveCards(maxloc, nextloc);
+    if (m_nRecvNum == kLocCount) m_nLastLoc = loc;
+    if (m_pEvents) m_pEvents->OnReceiveCards(maxloc, nextloc);
 }
 
 void CPokeArithmetic::SetRecvCardsInRecover(int16_t loc, int16_t maxloc, int16_t, int16_t num,
                                             const card* cards) {
-    if (!IsValidLoc(loc) || !IsValidLocOrNone(maxloc) || !IsCount(num, cards))
-        return;
+    if (!IsValidLoc(loc) || !IsValidLocOrNone(maxloc) || !IsCount(num, cards)) return;
     m_vecRecvGroups[loc].clear();
     m_nMaxLoc = maxloc;
     m_vecRecvCards[loc].assign(cards, cards + num);
@@ -128,53 +110,42 @@ void CPokeArithmetic::SetRecvCardsInRecover(int16_t loc, int16_t maxloc, int16_t
 
 // The host records here the cards the local player is about to play, before Compare/IsChuPai.
 void CPokeArithmetic::SetMyReceiveCards(int16_t loc, int16_t num, const card* cards) {
-    if (!IsValidLoc(loc) || !IsCount(num, cards))
-        return;
+    if (!IsValidLoc(loc) || !IsCount(num, cards)) return;
     m_vecRecvCards[loc].assign(cards, cards + num);
     m_vecRecvGroups[loc].clear();
 }
 
-int16_t CPokeArithmetic::GetNextPlayer() const {
-    return m_nRecvNum < kLocCount - 1 ? 1 : kNoLoc;
-}
+int16_t CPokeArithmetic::GetNextPlayer() const { return m_nRecvNum < kLocCount - 1 ? 1 : kNoLoc; }
 
 // --- Judgements ---
 
 int16_t CPokeArithmetic::IsChuPai(int16_t count, const card* cards) {
     std::vector<card> play;
-    if (IsCount(count, cards))
-        play.assign(cards, cards + count);
+    if (IsCount(count, cards)) play.assign(cards, cards + count);
     std::vector<cardgroup> groups;
     MakeGroups(play, groups);
     return IsValidChuPai(play, groups) ? 1 : 0;
 }
 
-int16_t CPokeArithmetic::Compare(int16_t) {
-    return IsMyCardsBigger() ? 0 : m_nMaxLoc;
-}
+int16_t CPokeArithmetic::Compare(int16_t) { return IsMyCardsBigger() ? 0 : m_nMaxLoc; }
 
 // --- Exposed cards ---
 
-void CPokeArithmetic::StartExpose() {
-    m_vecExpose.clear();
-}
+void CPokeArithmetic::StartExpose() { m_vecExpose.clear(); }
 
 // Entries of every seat accumulate until the next StartExpose; an entry whose colour names no
 // colour (the host's "none", -1) can bar no card and is not kept.
 void CPokeArithmetic::SetExposeCard(int16_t, int16_t num, const exposeinfo* infos) {
-    if (!IsCount(num, infos))
-        return;
+    if (!IsCount(num, infos)) return;
     for (int16_t i = 0; i < num; ++i) {
-        if (IsRealColor(infos[i].m_nColor))
-            m_vecExpose.push_back(infos[i]);
+        if (IsRealColor(infos[i].m_nColor)) m_vecExpose.push_back(infos[i]);
     }
 }
 
 // --- Setters used when a hand is restored ---
 
 void CPokeArithmetic::SetSendedColor(int16_t num, const int16_t* color) {
-    if (num != kColorCount || color == nullptr)
-        return;
+    if (num != kColorCount || color == nullptr) return;
     std::copy(color, color + kColorCount, m_nSendedColor.begin());
 }
 
@@ -186,23 +157,18 @@ void CPokeArithmetic::SetFirstSend(int16_t firstcolor) {
 }
 
 void CPokeArithmetic::SetMaxLocInOneTrick(int16_t loc) {
-    if (IsValidLocOrNone(loc))
-        m_nMaxLoc = loc;
+    if (IsValidLocOrNone(loc)) m_nMaxLoc = loc;
 }
 
 void CPokeArithmetic::SetLastLocInOneTrick(int16_t loc) {
-    if (IsValidLocOrNone(loc))
-        m_nLastLoc = loc;
+    if (IsValidLocOrNone(loc)) m_nLastLoc = loc;
 }
 
 void CPokeArithmetic::SetFirstLocInRecover(int16_t loc) {
-    if (IsValidLocOrNone(loc))
-        m_nFirstLoc = loc;
+    if (IsValidLocOrNone(loc)) m_nFirstLoc = loc;
 }
 
-void CPokeArithmetic::SetTrickNo(int16_t trickno, int16_t) {
-    m_nTrickNo = trickno;
-}
+void CPokeArithmetic::SetTrickNo(int16_t trickno, int16_t) { m_nTrickNo = trickno; }
 
 const std::vector<card>& CPokeArithmetic::GetRecvCards(int loc) const {
     static const std::vector<card> kNone;
@@ -222,21 +188,16 @@ void CPokeArithmetic::RebuildMyGroups() {
     SortDescending(m_vecMyGroups);
 }
 
-void CPokeArithmetic::SortMyCards() {
-    SortDescending(m_vecMyCards);
-}
+void CPokeArithmetic::SortMyCards() { SortDescending(m_vecMyCards); }
 
 void CPokeArithmetic::RemoveSentFromMyCards() {
-    for (const card& c : m_vecRecvCards[0])
-        RemoveOneFromMyCards(c);
+    for (const card& c : m_vecRecvCards[0]) RemoveOneFromMyCards(c);
     RebuildMyGroups();
 }
 
 void CPokeArithmetic::ClearTrickRecords() {
-    for (auto& cards : m_vecRecvCards)
-        cards.clear();
-    for (auto& groups : m_vecRecvGroups)
-        groups.clear();
+    for (auto& cards : m_vecRecvCards) cards.clear();
+    for (auto& groups : m_vecRecvGroups) groups.clear();
     m_nRecvNum = 0;
     m_nLastLoc = kNoLoc;
     m_nFirstSend = -1;
@@ -246,8 +207,7 @@ bool CPokeArithmetic::RemoveOneFromMyCards(const card& c) {
     auto found = std::find_if(m_vecMyCards.begin(), m_vecMyCards.end(), [&](const card& mine) {
         return IsSameCard(ToGroup(mine), ToGroup(c));
     });
-    if (found == m_vecMyCards.end())
-        return false;
+    if (found == m_vecMyCards.end()) return false;
     m_vecMyCards.erase(found);
     return true;
 }

@@ -35,7 +35,8 @@ public:
     virtual void MergeCardToGroups(cardgroup newGroup, std::vector<cardgroup>& groups) = 0;
     virtual void NoOperation() = 0;  // unused
     virtual bool IsMyCardsBigger() = 0;
-    virtual bool IsValidChuPai(const std::vector<card>& play, const std::vector<cardgroup>& playGroups) = 0;
+    virtual bool IsValidChuPai(const std::vector<card>& play,
+                               const std::vector<cardgroup>& playGroups) = 0;
     virtual bool IsCardPairAllowed(const card& a, const card& b) = 0;  // unused; always true
     virtual bool IsBiggerCard(const cardgroup& a, const cardgroup& b) = 0;
     virtual bool IsSameCard(const cardgroup& a, const cardgroup& b) = 0;
@@ -60,13 +61,14 @@ public:
     void StartOneTrick(int16_t loc);
     void StartOneTrickInRecover(int16_t trickno, int16_t firstloc);
     void SetRecvCards(int16_t loc, int16_t maxloc, int16_t nextloc, int16_t num, const card* cards);
-    void SetRecvCardsInRecover(int16_t loc, int16_t maxloc, int16_t nextloc, int16_t num, const card* cards);
+    void SetRecvCardsInRecover(int16_t loc, int16_t maxloc, int16_t nextloc, int16_t num,
+                               const card* cards);
     void SetMyReceiveCards(int16_t loc, int16_t num, const card* cards);
     int16_t GetNextPlayer() const;
 
     // Judgements (CPig's slots do the work).
     int16_t IsChuPai(int16_t count, const card* cards);  // 1 legal, 0 illegal
-    int16_t Compare(int16_t myloc);                      // 0 when my play beats the winner, else m_nMaxLoc
+    int16_t Compare(int16_t myloc);  // 0 when my play beats the winner, else m_nMaxLoc
 
     // Exposed cards.
     void StartExpose();
@@ -89,7 +91,8 @@ public:
     void ExitOneTrick() {}
     void ExitOneHand(int16_t /*trump*/, int16_t /*realbanker*/, int16_t /*nobanker_trump*/) {}
     void ExitDeal() {}
-    void SetPlayerScores(int32_t /*gamescore*/, int32_t /*wins*/, int32_t /*losts*/, int32_t /*equals*/) {}
+    void SetPlayerScores(int32_t /*gamescore*/, int32_t /*wins*/, int32_t /*losts*/,
+                         int32_t /*equals*/) {}
 
     // Read-only views of the state, for the rules control's tests and diagnostics.
     int16_t GetFirstLoc() const { return m_nFirstLoc; }
@@ -97,10 +100,12 @@ public:
     int16_t GetMaxLoc() const { return m_nMaxLoc; }
     int16_t GetSubType() const { return m_nSubType; }
     int16_t GetFirstSend() const { return m_nFirstSend; }
-    int16_t GetSendedColor(int color) const { return IsRealColor(color) ? m_nSendedColor[color] : 0; }
+    int16_t GetSendedColor(int color) const {
+        return IsRealColor(color) ? m_nSendedColor[color] : 0;
+    }
     const std::vector<card>& GetMyCards() const { return m_vecMyCards; }
     const std::vector<cardgroup>& GetMyGroups() const { return m_vecMyGroups; }
-    const std::vector<card>& GetRecvCards(int loc) const;        // empty for a location outside 0..3
+    const std::vector<card>& GetRecvCards(int loc) const;  // empty for a location outside 0..3
     const std::vector<cardgroup>& GetRecvGroups(int loc) const;  // likewise
     const std::vector<exposeinfo>& GetExposeList() const { return m_vecExpose; }
 
@@ -125,7 +130,7 @@ protected:
     std::array<std::vector<cardgroup>, kLocCount> m_vecRecvGroups;
     std::vector<card> m_vecMyCards;
     std::vector<cardgroup> m_vecMyGroups;
-    int16_t m_nSubType = 1;                            // kept, never consulted
+    int16_t m_nSubType = 1;                             // kept, never consulted
     std::array<int16_t, kColorCount> m_nSendedColor{};  // 1 when the colour was led in this hand
     int16_t m_nFirstSend = -1;  // colour of this trick's lead when it is that colour's first trick
     std::vector<exposeinfo> m_vecExpose;  // exposures of all seats in this hand

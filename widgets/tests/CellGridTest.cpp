@@ -9,8 +9,8 @@ TEST(CellGrid, CellsDropTheFractionAndTheRemainderHitsNothing) {
     EXPECT_EQ(3, grid.CellCount());
     const struct {
         int x, y, cell;
-    } cases[] = {{0, 0, 0},   {65, 29, 0},  {66, 0, 1},   {131, 15, 1}, {132, 0, 2},
-                 {197, 29, 2}, {198, 0, -1}, {199, 10, -1}, {0, 30, -1},  {-1, 0, -1}, {5, -1, -1}};
+    } cases[] = {{0, 0, 0},    {65, 29, 0},   {66, 0, 1},  {131, 15, 1}, {132, 0, 2}, {197, 29, 2},
+                 {198, 0, -1}, {199, 10, -1}, {0, 30, -1}, {-1, 0, -1},  {5, -1, -1}};
     for (const auto& c : cases) EXPECT_EQ(c.cell, grid.HitTest(c.x, c.y)) << c.x << "," << c.y;
 }
 
@@ -82,7 +82,8 @@ TEST(CellGrid, HoverRepaintsOnlyWhenTheCellChanges) {
         {false, false, true, false, -1, 0, false},  // the application is not active
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.changes, StripHoverChanges(c.leftDown, c.hovering, c.over, c.active, c.hovered, c.under))
+        EXPECT_EQ(c.changes,
+                  StripHoverChanges(c.leftDown, c.hovering, c.over, c.active, c.hovered, c.under))
             << c.hovered << "->" << c.under;
     }
 }

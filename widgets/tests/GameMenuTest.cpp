@@ -150,7 +150,8 @@ TEST(GameMenu, ItemFacesOnTheBackgroundAndInTheHighlightColours) {
     EXPECT_EQ(green, canvas.Pixel(10, 36));
 
     // A checked item has its mark in the first 20 pixels.
-    gameMenu.DrawItem(DrawRequest(menu, kFriend, dc, RECT{0, 40, 120, 70}, ODS_CHECKED, ODA_DRAWENTIRE));
+    gameMenu.DrawItem(
+        DrawRequest(menu, kFriend, dc, RECT{0, 40, 120, 70}, ODS_CHECKED, ODA_DRAWENTIRE));
     int mark = 0;
     for (int y = 40; y < 70; ++y)
         for (int x = 0; x < 20; ++x) mark += canvas.Pixel(x, y) != green;
@@ -160,7 +161,8 @@ TEST(GameMenu, ItemFacesOnTheBackgroundAndInTheHighlightColours) {
     CDibCanvas pattern(8, 8, RGB(10, 20, 30));
     HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(pattern.GetDC(), OBJ_BITMAP));
     gameMenu.SetBkBitmap(bitmap);
-    gameMenu.DrawItem(DrawRequest(menu, kBlack, dc, RECT{0, 0, 120, 30}, ODS_GRAYED, ODA_DRAWENTIRE));
+    gameMenu.DrawItem(
+        DrawRequest(menu, kBlack, dc, RECT{0, 0, 120, 30}, ODS_GRAYED, ODA_DRAWENTIRE));
     EXPECT_EQ(RGB(10, 20, 30), canvas.Pixel(2, 2));
     EXPECT_EQ(OBJ_BITMAP, static_cast<int>(GetObjectType(bitmap)));
     DestroyMenu(menu);

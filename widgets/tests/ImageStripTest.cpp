@@ -50,10 +50,12 @@ protected:
     }
     // A bar as the owners create it: a visible child sized to its normal sheet.
     template <typename TBar>
-    void CreateBar(TBar& bar, const std::string& normal, const std::string& hover, short cols, short rows) {
+    void CreateBar(TBar& bar, const std::string& normal, const std::string& hover, short cols,
+                   short rows) {
         ASSERT_TRUE(bar.Create(m_host.GetHwnd(), RECT{0, 0, 10, 10}, "", WS_CHILD | WS_VISIBLE));
         bar.LoadImages(normal.c_str(), hover.c_str(), cols, rows);
-        SetWindowPos(bar.GetHwnd(), nullptr, 0, 0, bar.GetImageWidth(), bar.GetImageHeight(), SWP_NOZORDER);
+        SetWindowPos(bar.GetHwnd(), nullptr, 0, 0, bar.GetImageWidth(), bar.GetImageHeight(),
+                     SWP_NOZORDER);
         UpdateWindow(m_host.GetHwnd());
     }
     std::vector<UINT> ToldUserMessages() const {
@@ -136,7 +138,8 @@ TEST_F(ImageStripTest, SetupAndPageBarsSendTheirMessagesToTheNotifyWindow) {
         SendMessageA(setup.GetHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, At(cell * 28 + 5, 10));
         SendMessageA(setup.GetHwnd(), WM_LBUTTONUP, 0, At(cell * 28 + 5, 10));
     }
-    EXPECT_EQ((std::vector<UINT>{WM_SETUP_SHOP, WM_SETUP_HELP, WM_SETUP_SETTINGS, WM_SETUP_EXIT}), ToldUserMessages());
+    EXPECT_EQ((std::vector<UINT>{WM_SETUP_SHOP, WM_SETUP_HELP, WM_SETUP_SETTINGS, WM_SETUP_EXIT}),
+              ToldUserMessages());
 
     m_host.m_messages.clear();
     CPage_Buttons page;
@@ -190,8 +193,8 @@ TEST_F(ImageStripTest, TitleBarPaintsItsPairOnTheBackgroundColour) {
     title.SetColor(RGB(10, 20, 30));
     EXPECT_TRUE(CCapture(title.GetHwnd()).IsSolid(RECT{0, 0, 240, 40}, RGB(10, 20, 30)));
 
-    title.LoadImages(Sheet("normal.png").c_str(), Sheet("hover.png").c_str(), Sheet("restored.png").c_str(),
-                     Sheet("restored_hover.png").c_str(), 3, 1);
+    title.LoadImages(Sheet("normal.png").c_str(), Sheet("hover.png").c_str(),
+                     Sheet("restored.png").c_str(), Sheet("restored_hover.png").c_str(), 3, 1);
     SetWindowPos(title.GetHwnd(), nullptr, 0, 0, 200, 30, SWP_NOZORDER);
     EXPECT_TRUE(CCapture(title.GetHwnd()).IsSolid(RECT{0, 0, 200, 30}, kNormal));
     SendMessageA(title.GetHwnd(), WM_MOUSEMOVE, 0, At(150, 10));
@@ -210,8 +213,8 @@ TEST_F(ImageStripTest, TitleBarActsOnTheMainWindow) {
     SetMainWindow(main.GetHwnd());
     CTitle_Buttons title;
     ASSERT_TRUE(title.Create(m_host.GetHwnd(), RECT{0, 0, 200, 30}, "", WS_CHILD | WS_VISIBLE));
-    title.LoadImages(Sheet("normal.png").c_str(), Sheet("hover.png").c_str(), Sheet("restored.png").c_str(),
-                     Sheet("restored_hover.png").c_str(), 3, 1);
+    title.LoadImages(Sheet("normal.png").c_str(), Sheet("hover.png").c_str(),
+                     Sheet("restored.png").c_str(), Sheet("restored_hover.png").c_str(), 3, 1);
 
     SendMessageA(title.GetHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, At(70, 10));  // maximise
     EXPECT_TRUE(IsZoomed(main.GetHwnd()));

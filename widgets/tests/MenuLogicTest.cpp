@@ -27,7 +27,8 @@ TEST(MenuLogic, FillAndTextColourFollowTheDrawRequest) {
         {false, false, false, false, F::None, T::Unchanged},  // focus only
     };
     for (const auto& c : cases) {
-        const SMenuItemPaint paint = ChooseMenuItemPaint(c.disabled, c.selected, c.entire, c.selectChanged);
+        const SMenuItemPaint paint =
+            ChooseMenuItemPaint(c.disabled, c.selected, c.entire, c.selectChanged);
         EXPECT_EQ(c.fill, paint.fill) << c.disabled << c.selected << c.entire << c.selectChanged;
         EXPECT_EQ(c.text, paint.text);
     }

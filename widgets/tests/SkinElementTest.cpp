@@ -229,7 +229,8 @@ TEST_F(SkinElementTest, CaptionElementLoadsAndRepaintsTheMainFrame) {
     const HWND previousMain = GetMainWindow();
     SetMainWindow(main.GetHwnd());
     const auto frameRecomputations = [&main] {
-        return std::count(main.m_messages.begin(), main.m_messages.end(), static_cast<UINT>(WM_NCCALCSIZE));
+        return std::count(main.m_messages.begin(), main.m_messages.end(),
+                          static_cast<UINT>(WM_NCCALCSIZE));
     };
     const auto before = frameRecomputations();
     caption.Refresh();  // no control registered: only the frame is recomputed

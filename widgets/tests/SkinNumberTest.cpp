@@ -10,11 +10,21 @@ TEST(SkinNumber, LeadingDecimalNumber) {
     const struct {
         const char* text;
         long value;
-    } cases[] = {{"24", 24},           {"-3", -3},          {"+7", 7},        {"0", 0},
-                 {"", 0},              {"abc", 0},          {" 12", 0},       {"12px", 12},
-                 {"-", 0},             {"--5", 0},          {"16777215", 16777215},
-                 {"2147483647", 2147483647L}, {"2147483648", 2147483647L},
-                 {"-2147483648", -2147483647L - 1}, {"9999999999999999999", 2147483647L},
+    } cases[] = {{"24", 24},
+                 {"-3", -3},
+                 {"+7", 7},
+                 {"0", 0},
+                 {"", 0},
+                 {"abc", 0},
+                 {" 12", 0},
+                 {"12px", 12},
+                 {"-", 0},
+                 {"--5", 0},
+                 {"16777215", 16777215},
+                 {"2147483647", 2147483647L},
+                 {"2147483648", 2147483647L},
+                 {"-2147483648", -2147483647L - 1},
+                 {"9999999999999999999", 2147483647L},
                  {"-99999999999999999", -2147483647L - 1}};
     for (const auto& c : cases) EXPECT_EQ(c.value, ParseSkinNumber(c.text)) << "'" << c.text << "'";
     EXPECT_EQ(0, ParseSkinNumber(static_cast<const char*>(nullptr)));
@@ -32,6 +42,7 @@ TEST(SkinNumber, ListIconCountIsClamped) {
 TEST(SkinIds, NumberStringsAreDistinctAndSkipTheUnreadOnes) {
     std::set<unsigned> ids(kSkinNumberStrings, kSkinNumberStrings + kSkinNumberStringCount);
     EXPECT_EQ(kSkinNumberStringCount, ids.size());
-    for (unsigned unread : {117u, 122u, 123u, 147u, 149u, 150u, 151u, 152u}) EXPECT_EQ(0u, ids.count(unread)) << unread;
+    for (unsigned unread : {117u, 122u, 123u, 147u, 149u, 150u, 151u, 152u})
+        EXPECT_EQ(0u, ids.count(unread)) << unread;
     EXPECT_EQ(1u, ids.count(kSkinGripColour));
 }

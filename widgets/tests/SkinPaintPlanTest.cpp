@@ -11,8 +11,8 @@ namespace {
 std::string Describe(const std::vector<SPieceCopy>& copies) {
     std::string text;
     for (const SPieceCopy& c : copies) {
-        text += std::to_string(c.piece) + "@" + std::to_string(c.x) + "," + std::to_string(c.y) + ":" +
-                std::to_string(c.width) + "x" + std::to_string(c.height);
+        text += std::to_string(c.piece) + "@" + std::to_string(c.x) + "," + std::to_string(c.y) +
+                ":" + std::to_string(c.width) + "x" + std::to_string(c.height);
         if (c.srcX != 0) text += "+" + std::to_string(c.srcX);
         text += " ";
     }

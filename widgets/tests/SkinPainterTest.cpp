@@ -15,7 +15,8 @@ namespace {
 constexpr COLORREF kMarker = RGB(255, 0, 255);  // a colour no skin uses
 
 void LoadBorder(CFrame_Bitmaps& frame, HINSTANCE library, const char* const (&names)[8]) {
-    frame.Load(library, names[0], names[1], names[2], names[3], names[4], names[5], names[6], names[7]);
+    frame.Load(library, names[0], names[1], names[2], names[3], names[4], names[5], names[6],
+               names[7]);
 }
 
 int CountColour(const CDibCanvas& canvas, const RECT& area, COLORREF colour) {
@@ -68,7 +69,8 @@ TEST_F(SkinPainterTest, PaneBarWithGripShowsItsPiecesAndTheGripColour) {
     // Caps and tiles unscaled where the pieces belong; nothing outside the bar.
     EXPECT_EQ(BitmapPixel(Skin(), "IDB_BORDER41", 2, 12), canvas.Pixel(x + 2, y + 12));
     EXPECT_EQ(BitmapPixel(Skin(), "IDB_BORDER42", 5, 12), canvas.Pixel(x + piece.cx + 5, y + 12));
-    EXPECT_EQ(BitmapPixel(Skin(), "IDB_BORDER43", piece.cx - 1, 20), canvas.Pixel(x + width - 1, y + 20));
+    EXPECT_EQ(BitmapPixel(Skin(), "IDB_BORDER43", piece.cx - 1, 20),
+              canvas.Pixel(x + width - 1, y + 20));
     EXPECT_EQ(0, CountColour(canvas, RECT{x, y, x + width, y + piece.cy}, kMarker));
     EXPECT_EQ(kMarker, canvas.Pixel(x - 1, y + 12));
     EXPECT_EQ(kMarker, canvas.Pixel(x + width, y + 12));
@@ -119,7 +121,7 @@ TEST_F(SkinPainterTest, FrameFillsItsInteriorWithTheTableColourAndLeavesNoGap) {
     CDibCanvas canvas(240, 170, kMarker);
     ASSERT_EQ(1, frame.Draw(canvas.GetDC(), 10, 10, 200, 150));
     EXPECT_EQ(table, canvas.Pixel(110, 85));
-    EXPECT_EQ(table, canvas.Pixel(10 + 6, 10 + 6 + 20));  // just inside the left edge
+    EXPECT_EQ(table, canvas.Pixel(10 + 6, 10 + 6 + 20));        // just inside the left edge
     EXPECT_EQ(table, canvas.Pixel(10 + 200 - 6 - 1, 10 + 75));  // just inside the right edge
     EXPECT_EQ(BitmapPixel(Skin(), "IDB_BORDER51", 0, 0), canvas.Pixel(10, 10));
     EXPECT_EQ(BitmapPixel(Skin(), "IDB_BORDER59", 5, 5), canvas.Pixel(10 + 199, 10 + 149));
@@ -158,7 +160,8 @@ TEST_F(SkinPainterTest, FrameCacheRendersOncePerSizeAndReloadsShowAtOnce) {
     EXPECT_EQ(2, frame.GetCacheRenderCount());
 
     // The variant skin: new pieces and another table colour show on the next partial repaint.
-    const COLORREF variantTable = static_cast<COLORREF>(ReadSkinNumber(m_variant.Get(), kSkinTableColour));
+    const COLORREF variantTable =
+        static_cast<COLORREF>(ReadSkinNumber(m_variant.Get(), kSkinTableColour));
     ASSERT_NE(table, variantTable);
     LoadBorder(frame, m_variant.Get(), SkinNames::kTableBorder);
     frame.SetFillColor(variantTable);
@@ -183,5 +186,6 @@ TEST_F(SkinPainterTest, TopOverlayIsCentredAndKeptWhenNoNameIsGiven) {
     const CBitmap overlayPiece(LoadNamedBitmap(Skin(), "IDB_DLG_BUTTON_BK"));
     const SIZE overlay = GetBitmapSize(overlayPiece.Get());
     const int left = (300 - overlay.cx) / 2;
-    EXPECT_EQ(BitmapPixel(Skin(), "IDB_DLG_BUTTON_BK", 3, overlay.cy - 2), canvas.Pixel(left + 3, overlay.cy - 2));
+    EXPECT_EQ(BitmapPixel(Skin(), "IDB_DLG_BUTTON_BK", 3, overlay.cy - 2),
+              canvas.Pixel(left + 3, overlay.cy - 2));
 }

@@ -13,7 +13,9 @@ std::string DistFolder() {
     return folder + "\\skins\\generated\\dist";
 }
 
-std::string SkinLibraryPath(int scene) { return DistFolder() + "\\vornel" + std::to_string(scene) + "1.dll"; }
+std::string SkinLibraryPath(int scene) {
+    return DistFolder() + "\\vornel" + std::to_string(scene) + "1.dll";
+}
 
 std::string PictureLibraryPath() { return DistFolder() + "\\picture11.dll"; }
 

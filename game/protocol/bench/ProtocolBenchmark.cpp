@@ -16,16 +16,13 @@
 
 namespace {
 
-std::vector<uint8_t> Input(size_t size)
-{
+std::vector<uint8_t> Input(size_t size) {
     std::vector<uint8_t> data(size);
-    for (size_t i = 0; i < size; ++i)
-        data[i] = static_cast<uint8_t>(i * 31 + 7);
+    for (size_t i = 0; i < size; ++i) data[i] = static_cast<uint8_t>(i * 31 + 7);
     return data;
 }
 
-void BM_OurMd5(benchmark::State& state)
-{
+void BM_OurMd5(benchmark::State& state) {
     std::vector<uint8_t> data = Input(static_cast<size_t>(state.range(0)));
     uint8_t digest[kMd5DigestSize];
     for (auto _ : state) {
@@ -35,8 +32,7 @@ void BM_OurMd5(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 
-void BM_OpenSslMd5(benchmark::State& state)
-{
+void BM_OpenSslMd5(benchmark::State& state) {
     std::vector<uint8_t> data = Input(static_cast<size_t>(state.range(0)));
     unsigned char digest[MD5_DIGEST_LENGTH];
     for (auto _ : state) {
@@ -48,8 +44,7 @@ void BM_OpenSslMd5(benchmark::State& state)
 
 // One 622 play frame (14-byte body): header conversion and digest, session-signed packet, then
 // the receiving side's header step, sequence rule and body check.
-void BM_PlayFrameBuildAndVerify(benchmark::State& state)
-{
+void BM_PlayFrameBuildAndVerify(benchmark::State& state) {
     CIntegrityKeys keys;
     keys.m_headerTag = {'B', 'N', 'C', 'H'};
     keys.m_nSharedConstant = 0x01020304u;
@@ -70,12 +65,12 @@ void BM_PlayFrameBuildAndVerify(benchmark::State& state)
         packet.Build(out, body, sizeof body);
 
         CMessageHeader in;
-        bool ok = ReadMessageHeader(packet.GetData(), packet.GetSize(), in) == EHeaderResult::kOk &&
-                  CheckMessageSeq(lastRecvSeq, in.m_nSeq) &&
-                  VerifyMessageDigest(in.m_nMsgId, in.m_nLength, packet.GetData() + kMessageHeaderSize,
-                                      packet.GetSize() - kMessageHeaderSize, lastRecvSeq) == 1;
-        if (!ok)
-            state.SkipWithError("frame rejected");
+        bool ok =
+            ReadMessageHeader(packet.GetData(), packet.GetSize(), in) == EHeaderResult::kOk &&
+            CheckMessageSeq(lastRecvSeq, in.m_nSeq) &&
+            VerifyMessageDigest(in.m_nMsgId, in.m_nLength, packet.GetData() + kMessageHeaderSize,
+                                packet.GetSize() - kMessageHeaderSize, lastRecvSeq) == 1;
+        if (!ok) state.SkipWithError("frame rejected");
         benchmark::DoNotOptimize(ok);
     }
 }

@@ -17,8 +17,7 @@
 namespace {
 
 template <typename Wire>
-void DecodePersons(const uint8_t* body, size_t size, void (CPersonRecord::*assign)(const Wire&))
-{
+void DecodePersons(const uint8_t* body, size_t size, void (CPersonRecord::*assign)(const Wire&)) {
     for (size_t at = 0; at + Wire::kSize <= size; at += Wire::kSize) {
         Wire wire;
         if (wire.NetToHost(body + at, size - at)) {
@@ -28,38 +27,36 @@ void DecodePersons(const uint8_t* body, size_t size, void (CPersonRecord::*assig
     }
 }
 
-void Dispatch(uint16_t id, const uint8_t* body, size_t size)
-{
+void Dispatch(uint16_t id, const uint8_t* body, size_t size) {
     int k = MessageFamilyIndex(id, kMsgPersonListBase);
-    if (k < 0)
-        k = MessageFamilyIndex(id, kMsgPersonEnterBase);
+    if (k < 0) k = MessageFamilyIndex(id, kMsgPersonEnterBase);
     switch (k) {
-    case 3:
-        DecodePersons(body, size, &CPersonRecord::AssignNet264);
-        return;
-    case 4:
-        DecodePersons(body, size, &CPersonRecord::AssignNet228A);
-        return;
-    case 5:
-        DecodePersons(body, size, &CPersonRecord::AssignNet236);
-        return;
-    case 6:
-        DecodePersons(body, size, &CPersonRecord::AssignNet228B);
-        return;
-    case -1:
-        break;
-    default:
-        DecodePersons(body, size, &CPersonRecord::AssignNet256);
-        return;
+        case 3:
+            DecodePersons(body, size, &CPersonRecord::AssignNet264);
+            return;
+        case 4:
+            DecodePersons(body, size, &CPersonRecord::AssignNet228A);
+            return;
+        case 5:
+            DecodePersons(body, size, &CPersonRecord::AssignNet236);
+            return;
+        case 6:
+            DecodePersons(body, size, &CPersonRecord::AssignNet228B);
+            return;
+        case -1:
+            break;
+        default:
+            DecodePersons(body, size, &CPersonRecord::AssignNet256);
+            return;
     }
     if (id == kMsgRefereeList || id == kMsgRefereeEnter) {
         for (size_t at = 0; at + CRefereeRecord::kSize <= size; at += CRefereeRecord::kSize) {
             CRefereeRecord referee;
             CPersonRecord record;
-            if (referee.NetToHost(body + at, size - at))
-                record.AssignReferee(referee);
+            if (referee.NetToHost(body + at, size - at)) record.AssignReferee(referee);
         }
-    } else if (MessageFamilyIndex(id, kMsgAvatarListBase) >= 0 || MessageFamilyIndex(id, kMsgAvatarBase) >= 0) {
+    } else if (MessageFamilyIndex(id, kMsgAvatarListBase) >= 0 ||
+               MessageFamilyIndex(id, kMsgAvatarBase) >= 0) {
         CAvatarRecord avatar;
         avatar.Reset();
         avatar.NetToHost(body, size);
@@ -71,8 +68,7 @@ void Dispatch(uint16_t id, const uint8_t* body, size_t size)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InstallFuzzKeys();
     ResetProtocolState();
     uint32_t lastRecvSeq = 0;
@@ -85,11 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         at += kMessageHeaderSize;
         if (!CheckMessageSeq(lastRecvSeq, header.m_nSeq))
             break;  // a sequence failure: the connection would be closed
-        if (header.m_nLength == 0)
-            continue;
+        if (header.m_nLength == 0) continue;
         // The socket delivers at most what is left; VerifyMessageDigest sees the real count.
         size_t delivered = size - at < header.m_nLength ? size - at : header.m_nLength;
-        if (VerifyMessageDigest(header.m_nMsgId, header.m_nLength, data + at, delivered, lastRecvSeq) == 1)
+        if (VerifyMessageDigest(header.m_nMsgId, header.m_nLength, data + at, delivered,
+                                lastRecvSeq) == 1)
             Dispatch(header.m_nMsgId, data + at, header.m_nLength - kTrailerSize);
         at += delivered;
 
@@ -100,11 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         out.m_nLength = static_cast<uint32_t>(bodyLength + kTrailerSize);
         out.HostToNet();
         CNetPacket packet;
-        packet.Build2(out, data + at - delivered, bodyLength / 2, data + at - delivered + bodyLength / 2,
-                      bodyLength - bodyLength / 2);
+        packet.Build2(out, data + at - delivered, bodyLength / 2,
+                      data + at - delivered + bodyLength / 2, bodyLength - bodyLength / 2);
         CMessageHeader back;
         if (ReadMessageHeader(packet.GetData(), packet.GetSize(), back) != EHeaderResult::kOk ||
-            VerifyMessageDigest(back.m_nMsgId, back.m_nLength, packet.GetData() + kMessageHeaderSize,
+            VerifyMessageDigest(back.m_nMsgId, back.m_nLength,
+                                packet.GetData() + kMessageHeaderSize,
                                 packet.GetSize() - kMessageHeaderSize, back.m_nSeq) != 1)
             __builtin_trap();
     }

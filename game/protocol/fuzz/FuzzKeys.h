@@ -3,8 +3,7 @@
 
 #include "IntegrityKeys.h"
 
-inline void InstallFuzzKeys()
-{
+inline void InstallFuzzKeys() {
     CIntegrityKeys keys;
     keys.m_headerTag = {'F', 'U', 'Z', 'Z'};
     keys.m_nSharedConstant = 0x0BADF00Du;

@@ -20,11 +20,12 @@ namespace {
 
 class CIgnoreNotice : public IInvalidValueNotice {
 public:
-    void ShowInvalidValue(EInvalidValue kind, int value) override { FormatInvalidValueText(kind, value); }
+    void ShowInvalidValue(EInvalidValue kind, int value) override {
+        FormatInvalidValueText(kind, value);
+    }
 };
 
-void UsePerson(const CPersonRecord& record)
-{
+void UsePerson(const CPersonRecord& record) {
     volatile bool sink = record.IsChatForbidden() || record.IsForceExitForbidden() ||
                          record.IsNicknameBlocked() || record.IsAdministrator();
     (void)sink;
@@ -33,21 +34,17 @@ void UsePerson(const CPersonRecord& record)
 }
 
 template <typename Wire>
-void Person(const uint8_t* data, size_t size, void (CPersonRecord::*assign)(const Wire&))
-{
+void Person(const uint8_t* data, size_t size, void (CPersonRecord::*assign)(const Wire&)) {
     Wire wire;
-    if (!wire.NetToHost(data, size))
-        return;
+    if (!wire.NetToHost(data, size)) return;
     CPersonRecord record;
     (record.*assign)(wire);
     UsePerson(record);
 }
 
 // Persons from 4-byte groups {seat, status}, then locations and seats both ways.
-void Seats(const uint8_t* data, size_t size)
-{
-    if (size < 2)
-        return;
+void Seats(const uint8_t* data, size_t size) {
+    if (size < 2) return;
     short seatNum = static_cast<int8_t>(data[0]);
     short mySeat = static_cast<int8_t>(data[1]);
     std::vector<CPersonRecord> records;
@@ -57,8 +54,7 @@ void Seats(const uint8_t* data, size_t size)
         records.back().status = static_cast<int16_t>(LoadBE16(data + at + 2));
     }
     std::vector<CPersonRecord*> persons;
-    for (CPersonRecord& record : records)
-        persons.push_back(&record);
+    for (CPersonRecord& record : records) persons.push_back(&record);
     CIgnoreNotice notice;
     CSeatLocator locator(seatNum, mySeat, persons, notice);
     for (short value = -2; value < 10; ++value) {
@@ -67,10 +63,8 @@ void Seats(const uint8_t* data, size_t size)
     }
 }
 
-void Cards(const uint8_t* data, size_t size)
-{
-    if (size < 2)
-        return;
+void Cards(const uint8_t* data, size_t size) {
+    if (size < 2) return;
     short count = static_cast<short>(LoadBE16(data));
     CIgnoreNotice notice;
     std::vector<card> cards;
@@ -82,65 +76,64 @@ void Cards(const uint8_t* data, size_t size)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size == 0)
-        return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
     const uint8_t* body = data + 1;
     size_t bodySize = size - 1;
     switch (data[0] % 11) {
-    case 0:
-        Person(body, bodySize, &CPersonRecord::AssignNet256);
-        break;
-    case 1:
-        Person(body, bodySize, &CPersonRecord::AssignNet264);
-        break;
-    case 2:
-        Person(body, bodySize, &CPersonRecord::AssignNet228A);
-        break;
-    case 3:
-        Person(body, bodySize, &CPersonRecord::AssignNet236);
-        break;
-    case 4:
-        Person(body, bodySize, &CPersonRecord::AssignNet228B);
-        break;
-    case 5: {
-        CRefereeRecord referee;
-        if (referee.NetToHost(body, bodySize)) {
+        case 0:
+            Person(body, bodySize, &CPersonRecord::AssignNet256);
+            break;
+        case 1:
+            Person(body, bodySize, &CPersonRecord::AssignNet264);
+            break;
+        case 2:
+            Person(body, bodySize, &CPersonRecord::AssignNet228A);
+            break;
+        case 3:
+            Person(body, bodySize, &CPersonRecord::AssignNet236);
+            break;
+        case 4:
+            Person(body, bodySize, &CPersonRecord::AssignNet228B);
+            break;
+        case 5: {
+            CRefereeRecord referee;
+            if (referee.NetToHost(body, bodySize)) {
+                CPersonRecord record;
+                record.AssignReferee(referee);
+                UsePerson(record);
+            }
+            break;
+        }
+        case 6: {
+            CAvatarRecord avatar;
+            avatar.Reset();
+            avatar.NetToHost(body, bodySize);
+            break;
+        }
+        case 7:
+            Cards(body, bodySize);
+            break;
+        case 8:
+            Seats(body, bodySize);
+            break;
+        case 9: {
+            CIntegrityKeys keys;
+            std::string error;
+            ParseIntegrityKeys(std::string(reinterpret_cast<const char*>(body), bodySize), keys,
+                               error);
+            break;
+        }
+        default: {
+            // A stored hand's person record, as a file holds it.
+            CArchive archive(body, bodySize);
             CPersonRecord record;
-            record.AssignReferee(referee);
-            UsePerson(record);
+            if (record.Serialize(archive)) {
+                CArchive out;
+                record.Serialize(out);
+            }
+            break;
         }
-        break;
-    }
-    case 6: {
-        CAvatarRecord avatar;
-        avatar.Reset();
-        avatar.NetToHost(body, bodySize);
-        break;
-    }
-    case 7:
-        Cards(body, bodySize);
-        break;
-    case 8:
-        Seats(body, bodySize);
-        break;
-    case 9: {
-        CIntegrityKeys keys;
-        std::string error;
-        ParseIntegrityKeys(std::string(reinterpret_cast<const char*>(body), bodySize), keys, error);
-        break;
-    }
-    default: {
-        // A stored hand's person record, as a file holds it.
-        CArchive archive(body, bodySize);
-        CPersonRecord record;
-        if (record.Serialize(archive)) {
-            CArchive out;
-            record.Serialize(out);
-        }
-        break;
-    }
     }
     return 0;
 }

@@ -9,8 +9,8 @@
 // read the same way, never library strings. Setters cut a text to its array.
 class CActionItem {
 public:
-    static constexpr size_t kTextSize = 256;   // name and price: a 255-character profile value
-    static constexpr size_t kPathSize = 520;   // folder, a backslash and a 255-character file name
+    static constexpr size_t kTextSize = 256;  // name and price: a 255-character profile value
+    static constexpr size_t kPathSize = 520;  // folder, a backslash and a 255-character file name
     static constexpr int32_t kDefaultShowSize = 250;
 
     CActionItem();

@@ -14,8 +14,8 @@ struct CAvactRect {
 
 // Kinds of avatar the table control plays.
 enum : int32_t {
-    kAvatarKindNotSet = -1,   // treated as a Flash movie by the table control
-    kAvatarKindImage = 1,     // animated GIF or PNG; every item the game program makes
+    kAvatarKindNotSet = -1,  // treated as a Flash movie by the table control
+    kAvatarKindImage = 1,    // animated GIF or PNG; every item the game program makes
 };
 
 // Made and owned by the avatar catalogue, read in place by the table control (another module):
@@ -32,11 +32,11 @@ public:
     void SetImagePath(const char* path);
     void SetLink(const char* link);
 
-    int32_t m_nPersonId = -1;      // -1: the item belongs to no person
-    int32_t m_nAlternateId = -1;   // second key when m_nPersonId is -1; -1 none
+    int32_t m_nPersonId = -1;     // -1: the item belongs to no person
+    int32_t m_nAlternateId = -1;  // second key when m_nPersonId is -1; -1 none
     char m_szImagePath[kTextSize];
-    char m_szLink[kTextSize];      // opened on a double-click; empty for none
-    int32_t m_nSeconds = 5;        // how long the avatar shows before the seat's next one
+    char m_szLink[kTextSize];  // opened on a double-click; empty for none
+    int32_t m_nSeconds = 5;    // how long the avatar shows before the seat's next one
     int32_t m_nKind = kAvatarKindNotSet;
     CAvactRect m_rcCore;
 };

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-std::unique_ptr<CAvact_Adv_Item> MakeAvatarItem(IAvact_Manager& avatars, const CPersonRecord& person,
-                                                const std::string& path)
-{
+std::unique_ptr<CAvact_Adv_Item> MakeAvatarItem(IAvact_Manager& avatars,
+                                                const CPersonRecord& person,
+                                                const std::string& path) {
     auto item = std::make_unique<CAvact_Adv_Item>();
     item->m_nKind = kAvatarKindImage;
     item->m_nPersonId = static_cast<int32_t>(person.id);
@@ -18,25 +18,20 @@ std::unique_ptr<CAvact_Adv_Item> MakeAvatarItem(IAvact_Manager& avatars, const C
     return item;
 }
 
-bool IsPlainFileName(const char* name, size_t maxChars)
-{
-    if (name == nullptr)
-        return false;
+bool IsPlainFileName(const char* name, size_t maxChars) {
+    if (name == nullptr) return false;
     const void* end = std::memchr(name, '\0', maxChars + 1);
-    if (end == nullptr || end == name)
-        return false;
-    if (std::strpbrk(name, "\\/:") != nullptr || std::strstr(name, "..") != nullptr)
-        return false;
+    if (end == nullptr || end == name) return false;
+    if (std::strpbrk(name, "\\/:") != nullptr || std::strstr(name, "..") != nullptr) return false;
     return true;
 }
 
-std::string AvatarPathFor(IAvact_Manager& avatars, const CPersonRecord& person, const char* fileName)
-{
+std::string AvatarPathFor(IAvact_Manager& avatars, const CPersonRecord& person,
+                          const char* fileName) {
     constexpr size_t kMaxFileNameChars = 71;
     if (IsPlainFileName(fileName, kMaxFileNameChars)) {
         std::string path = avatars.GetBaseFolder() + "\\kvshow\\" + fileName;
-        if (avatars.FileExists(path))
-            return path;
+        if (avatars.FileExists(path)) return path;
     }
     return avatars.GetDefaultAvatar(person);
 }

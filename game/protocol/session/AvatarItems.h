@@ -13,7 +13,8 @@ constexpr int32_t kAvatarSeconds = 60;
 
 // An animated-image item of the person, 60 seconds, the catalogue's core rectangle, the path
 // (at most 250 characters kept).
-std::unique_ptr<CAvact_Adv_Item> MakeAvatarItem(IAvact_Manager& avatars, const CPersonRecord& person,
+std::unique_ptr<CAvact_Adv_Item> MakeAvatarItem(IAvact_Manager& avatars,
+                                                const CPersonRecord& person,
                                                 const std::string& path);
 
 // A file name from the server that may name a file in the avatar folder: not empty, at most
@@ -22,4 +23,5 @@ bool IsPlainFileName(const char* name, size_t maxChars);
 
 // The avatar path for a server file name: "<base>\kvshow\<name>" when the name is plain and the
 // file exists, else the person's default avatar.
-std::string AvatarPathFor(IAvact_Manager& avatars, const CPersonRecord& person, const char* fileName);
+std::string AvatarPathFor(IAvact_Manager& avatars, const CPersonRecord& person,
+                          const char* fileName);

@@ -24,8 +24,10 @@ struct CChatTextStyle {
 };
 
 static_assert(sizeof(CChatTextStyle) == 44, "the chat control's style record is 44 bytes");
-static_assert(offsetof(CChatTextStyle, m_szFace) == 8 && offsetof(CChatTextStyle, m_nColour) == 28 &&
-                  offsetof(CChatTextStyle, m_nSize) == 32 && offsetof(CChatTextStyle, m_nStyle) == 34,
+static_assert(offsetof(CChatTextStyle, m_szFace) == 8 &&
+                  offsetof(CChatTextStyle, m_nColour) == 28 &&
+                  offsetof(CChatTextStyle, m_nSize) == 32 &&
+                  offsetof(CChatTextStyle, m_nStyle) == 34,
               "style fields at the chat control's offsets");
 
 // Wire layout: 0 sender id, 4 joint seat, 6 watch number, 8 face (20 bytes, zero-terminated),

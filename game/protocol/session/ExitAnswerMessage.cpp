@@ -7,10 +7,8 @@
 #include "SessionWire.h"
 #include "WireReader.h"
 
-bool CExitAnswerMessage::NetToHost(const uint8_t* body, size_t size)
-{
-    if (body == nullptr || size < kSize)
-        return false;
+bool CExitAnswerMessage::NetToHost(const uint8_t* body, size_t size) {
+    if (body == nullptr || size < kSize) return false;
     CWireReader in(body, kSize);
     m_nAnswerId = in.U32(0);
     m_nAnswerSeat = in.I16(4);
@@ -20,8 +18,7 @@ bool CExitAnswerMessage::NetToHost(const uint8_t* body, size_t size)
     return true;
 }
 
-void CExitAnswerMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const
-{
+void CExitAnswerMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const {
     uint8_t body[kSize] = {};
     StoreBE32(body, m_nAnswerId);
     StoreBE16(body + 4, static_cast<uint16_t>(m_nAnswerSeat));

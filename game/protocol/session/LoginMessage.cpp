@@ -7,10 +7,8 @@
 #include "SessionWire.h"
 #include "WireReader.h"
 
-bool CLoginMessage::NetToHost(const uint8_t* body, size_t size)
-{
-    if (body == nullptr || size < kSize)
-        return false;
+bool CLoginMessage::NetToHost(const uint8_t* body, size_t size) {
+    if (body == nullptr || size < kSize) return false;
     CWireReader in(body, kSize);
     m_nPersonId = in.U32(0);
     m_nDeskNo = in.I16(4);
@@ -22,8 +20,7 @@ bool CLoginMessage::NetToHost(const uint8_t* body, size_t size)
     return true;
 }
 
-void CLoginMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const
-{
+void CLoginMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const {
     uint8_t body[kSize] = {};
     StoreBE32(body, m_nPersonId);
     StoreBE16(body + 4, static_cast<uint16_t>(m_nDeskNo));

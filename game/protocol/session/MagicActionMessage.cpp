@@ -9,17 +9,14 @@
 
 #include <cstring>
 
-void CMagicActionMessage::SetText(const char* words)
-{
+void CMagicActionMessage::SetText(const char* words) {
     const size_t length = words != nullptr ? std::strlen(words) : 0;
     CopyText(m_szText, sizeof m_szText, words, length, kMagicMaxTextChars);
     m_nTextLength = static_cast<int16_t>(std::strlen(m_szText));
 }
 
-bool CMagicActionMessage::NetToHost(const uint8_t* body, size_t size)
-{
-    if (body == nullptr || size < kSize)
-        return false;
+bool CMagicActionMessage::NetToHost(const uint8_t* body, size_t size) {
+    if (body == nullptr || size < kSize) return false;
     CWireReader in(body, kSize);
     m_nSeat = in.I16(0);
     m_nTypeIndex = in.U32(4);
@@ -31,13 +28,11 @@ bool CMagicActionMessage::NetToHost(const uint8_t* body, size_t size)
     m_nTextLength = in.I16(26);
     in.Text(28, kMagicTextSize, m_szText, sizeof m_szText, kMagicMaxTextChars);
     const int16_t arrived = static_cast<int16_t>(std::strlen(m_szText));
-    if (m_nTextLength < 0 || m_nTextLength > arrived)
-        m_nTextLength = arrived;
+    if (m_nTextLength < 0 || m_nTextLength > arrived) m_nTextLength = arrived;
     return true;
 }
 
-void CMagicActionMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const
-{
+void CMagicActionMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const {
     uint8_t body[kSize] = {};
     StoreBE16(body, static_cast<uint16_t>(m_nSeat));
     StoreBE32(body + 4, m_nTypeIndex);

@@ -15,32 +15,31 @@
 
 COrvSessionDriver::COrvSessionDriver(const CSessionPeers& peers, const CSessionSettings& settings,
                                      const CServerAddress& address)
-    : m_peers(peers), m_settings(settings), m_address(address)
-{
+    : m_peers(peers), m_settings(settings), m_address(address) {
     // One table per process: a new table starts the protocol from scratch.
     ResetProtocolState();
 }
 
-void COrvSessionDriver::ConnectServer()
-{
-    if (!m_settings.m_bReviewMode)
-        ConnectGameServer(m_address);
+void COrvSessionDriver::ConnectServer() {
+    if (!m_settings.m_bReviewMode) ConnectGameServer(m_address);
 }
 
-bool COrvSessionDriver::ConnectGameServer(const CServerAddress& address)
-{
+bool COrvSessionDriver::ConnectGameServer(const CServerAddress& address) {
     ++m_nConnection;
     m_peers.m_pSocket->Close();
     if (address.m_bUseProxy) {
-        const CProxyCall call = SelectProxyCall(address.m_nProxyKind, address.m_bProxyNeedsPassword != 0);
+        const CProxyCall call =
+            SelectProxyCall(address.m_nProxyKind, address.m_bProxyNeedsPassword != 0);
         if (!call.m_bWithAuth)
-            m_peers.m_pSocket->SetProxy(call.m_nKindCode, address.m_sProxyHost, address.m_nProxyPort);
+            m_peers.m_pSocket->SetProxy(call.m_nKindCode, address.m_sProxyHost,
+                                        address.m_nProxyPort);
         else if (call.m_bCredentials)
-            m_peers.m_pSocket->SetProxyAuth(call.m_nKindCode, address.m_sProxyHost, address.m_nProxyPort,
-                                            address.m_sProxyUser, address.m_sProxyPassword);
+            m_peers.m_pSocket->SetProxyAuth(call.m_nKindCode, address.m_sProxyHost,
+                                            address.m_nProxyPort, address.m_sProxyUser,
+                                            address.m_sProxyPassword);
         else
-            m_peers.m_pSocket->SetProxyAuth(call.m_nKindCode, address.m_sProxyHost, address.m_nProxyPort,
-                                            std::string(), std::string());
+            m_peers.m_pSocket->SetProxyAuth(call.m_nKindCode, address.m_sProxyHost,
+                                            address.m_nProxyPort, std::string(), std::string());
     }
     // A connect that never completes, or a server that stays silent, is noticed by the receive
     // watchdog and goes the normal way of a reconnection attempt.
@@ -48,8 +47,7 @@ bool COrvSessionDriver::ConnectGameServer(const CServerAddress& address)
     return m_peers.m_pSocket->Connect(address.m_sHost, address.m_nPort);
 }
 
-void COrvSessionDriver::OnSockConnect(short result)
-{
+void COrvSessionDriver::OnSockConnect(short result) {
     if (result == 1) {
         m_peers.m_pSocket->SetOption(kSocketOptionValue);
         m_nReconnectCount = 0;
@@ -62,8 +60,7 @@ void COrvSessionDriver::OnSockConnect(short result)
     }
 }
 
-void COrvSessionDriver::SendLogin()
-{
+void COrvSessionDriver::SendLogin() {
     CLoginMessage login;
     if (const CPersonRecord* me = GetMe()) {
         login.m_nPersonId = me->id;
@@ -80,8 +77,7 @@ void COrvSessionDriver::SendLogin()
     Send(packet);
 }
 
-void COrvSessionDriver::OnReceiveData(const uint8_t* data, size_t length)
-{
+void COrvSessionDriver::OnReceiveData(const uint8_t* data, size_t length) {
     SetTimer(TIMER_RECEIVE, kReceivePeriod);
     if (m_bHeaderPhase)
         ReadHeader(data, length);
@@ -89,8 +85,7 @@ void COrvSessionDriver::OnReceiveData(const uint8_t* data, size_t length)
         ReadBody(data, length);
 }
 
-void COrvSessionDriver::ReadHeader(const uint8_t* data, size_t length)
-{
+void COrvSessionDriver::ReadHeader(const uint8_t* data, size_t length) {
     CMessageHeader header;
     if (ReadMessageHeader(data, length, header) != EHeaderResult::kOk) {
         DebugOutput("session: unreadable frame header");
@@ -112,8 +107,7 @@ void COrvSessionDriver::ReadHeader(const uint8_t* data, size_t length)
     m_peers.m_pSocket->RequestRead(static_cast<long>(m_nRecvLength));
 }
 
-void COrvSessionDriver::ReadBody(const uint8_t* data, size_t length)
-{
+void COrvSessionDriver::ReadBody(const uint8_t* data, size_t length) {
     if (!VerifyMessageDigest(m_nRecvId, m_nRecvLength, data, length, m_nLastRecvSeq)) {
         DebugOutput("session: frame body rejected");
         OnFramingFailure();
@@ -124,18 +118,15 @@ void COrvSessionDriver::ReadBody(const uint8_t* data, size_t length)
     Dispatch(m_nRecvId, m_nRecvLength, data, m_nRecvLength - kTrailerSize);
     // A handler may have closed the connection or started another one, which reads its own
     // first header; otherwise the next data event must be exactly the next header.
-    if (connection == m_nConnection && m_bHeaderPhase)
-        RequestHeader();
+    if (connection == m_nConnection && m_bHeaderPhase) RequestHeader();
 }
 
-void COrvSessionDriver::RequestHeader()
-{
+void COrvSessionDriver::RequestHeader() {
     m_bHeaderPhase = 1;
     m_peers.m_pSocket->RequestRead(static_cast<long>(kMessageHeaderSize));
 }
 
-void COrvSessionDriver::OnFramingFailure()
-{
+void COrvSessionDriver::OnFramingFailure() {
     m_bHeaderPhase = 1;
     m_peers.m_pNotices->ShowModalMessage(kTextReconnecting, ENoticeLook::kPlain, false);
     ++m_nConnection;
@@ -143,8 +134,7 @@ void COrvSessionDriver::OnFramingFailure()
     ConnectServer();
 }
 
-void COrvSessionDriver::OnSequenceFailure()
-{
+void COrvSessionDriver::OnSequenceFailure() {
     ++m_nConnection;
     m_peers.m_pSocket->Close();
     KillTimer(TIMER_KEEPALIVE);
@@ -162,61 +152,46 @@ void COrvSessionDriver::OnSequenceFailure()
     m_peers.m_pDriver->CloseGame();
 }
 
-void COrvSessionDriver::Send(const CNetPacket& packet)
-{
+void COrvSessionDriver::Send(const CNetPacket& packet) {
     m_peers.m_pSocket->Send(packet.GetData(), packet.GetSize());
 }
 
-CPersonRecord* COrvSessionDriver::GetMe() const
-{
-    return m_peers.m_pDriver->GetMe();
-}
+CPersonRecord* COrvSessionDriver::GetMe() const { return m_peers.m_pDriver->GetMe(); }
 
-bool COrvSessionDriver::IsMe(uint32_t personId) const
-{
+bool COrvSessionDriver::IsMe(uint32_t personId) const {
     const CPersonRecord* me = GetMe();
     return me != nullptr && me->id == personId;
 }
 
-CPersonRecord* COrvSessionDriver::FindPersonById(uint32_t personId) const
-{
+CPersonRecord* COrvSessionDriver::FindPersonById(uint32_t personId) const {
     for (CPersonRecord* person : m_peers.m_pApp->GetPersons()) {
-        if (person != nullptr && person->id == personId)
-            return person;
+        if (person != nullptr && person->id == personId) return person;
     }
     return nullptr;
 }
 
-short COrvSessionDriver::GetMyDesk() const
-{
+short COrvSessionDriver::GetMyDesk() const {
     const CPersonRecord* me = GetMe();
     return me != nullptr ? me->deskno : -1;
 }
 
-void COrvSessionDriver::AddChatLine(unsigned colour, const char* text)
-{
+void COrvSessionDriver::AddChatLine(unsigned colour, const char* text) {
     CChatTextStyle style;
     style.Init();
     style.m_nColour = colour;
     m_peers.m_pDriver->AddChatLine(style, text);
 }
 
-void COrvSessionDriver::SetSessionInfo(const CSessionInfo& info)
-{
+void COrvSessionDriver::SetSessionInfo(const CSessionInfo& info) {
     ::SetSessionInfo(info, m_nLastRecvSeq);
 }
 
-void COrvSessionDriver::SetTimer(unsigned id, unsigned period)
-{
+void COrvSessionDriver::SetTimer(unsigned id, unsigned period) {
     m_peers.m_pTimers->SetTimer(id, period);
 }
 
-void COrvSessionDriver::KillTimer(unsigned id)
-{
-    m_peers.m_pTimers->KillTimer(id);
-}
+void COrvSessionDriver::KillTimer(unsigned id) { m_peers.m_pTimers->KillTimer(id); }
 
-void COrvSessionDriver::DebugOutput(const char* text)
-{
+void COrvSessionDriver::DebugOutput(const char* text) {
     m_peers.m_pNotices->WriteDebugOutput(text);
 }

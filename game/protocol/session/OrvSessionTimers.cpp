@@ -7,8 +7,7 @@
 #include "SessionIds.h"
 #include "SessionTexts.h"
 
-bool COrvSessionDriver::OnTableTimer(unsigned id)
-{
+bool COrvSessionDriver::OnTableTimer(unsigned id) {
     if (id == TIMER_CLOSE) {
         KillTimer(TIMER_CLOSE);
         m_peers.m_pDriver->CloseGame();
@@ -16,8 +15,7 @@ bool COrvSessionDriver::OnTableTimer(unsigned id)
     }
     if (m_settings.m_bReviewMode || m_bLeaving) {
         if (id == TIMER_REVIEWSTEP) {
-            if (!m_peers.m_pDriver->OnReviewStep())
-                KillTimer(TIMER_REVIEWSTEP);
+            if (!m_peers.m_pDriver->OnReviewStep()) KillTimer(TIMER_REVIEWSTEP);
         } else {
             KillTimer(id);
         }
@@ -26,35 +24,32 @@ bool COrvSessionDriver::OnTableTimer(unsigned id)
     return OnTimer(id);
 }
 
-bool COrvSessionDriver::OnTimer(unsigned id)
-{
+bool COrvSessionDriver::OnTimer(unsigned id) {
     switch (id) {
-    case TIMER_KEEPALIVE:
-        SendKeepAlive();
-        RestartKeepAlive();
-        return true;
-    case TIMER_STARTWAIT:
-    case TIMER_LOGIN:
-    case TIMER_RECEIVE:
-        ReconnectAttempt(id);
-        return true;
-    case TIMER_EXITREQUEST:
-        KillTimer(TIMER_EXITREQUEST);
-        m_bExitRequestAllowed = 1;
-        return true;
-    default:
-        return false;
+        case TIMER_KEEPALIVE:
+            SendKeepAlive();
+            RestartKeepAlive();
+            return true;
+        case TIMER_STARTWAIT:
+        case TIMER_LOGIN:
+        case TIMER_RECEIVE:
+            ReconnectAttempt(id);
+            return true;
+        case TIMER_EXITREQUEST:
+            KillTimer(TIMER_EXITREQUEST);
+            m_bExitRequestAllowed = 1;
+            return true;
+        default:
+            return false;
     }
 }
 
-void COrvSessionDriver::RestartKeepAlive()
-{
+void COrvSessionDriver::RestartKeepAlive() {
     KillTimer(TIMER_KEEPALIVE);
     SetTimer(TIMER_KEEPALIVE, kKeepAlivePeriod);
 }
 
-void COrvSessionDriver::SendKeepAlive()
-{
+void COrvSessionDriver::SendKeepAlive() {
     CMessageHeader header;
     header.m_nMsgId = kMsgKeepAlive;
     header.m_nLength = static_cast<uint32_t>(kTrailerSize);
@@ -63,10 +58,8 @@ void COrvSessionDriver::SendKeepAlive()
     Send(packet);
 }
 
-void COrvSessionDriver::ReconnectAttempt(unsigned timerId)
-{
-    if (timerId == TIMER_RECEIVE)
-        KillTimer(TIMER_KEEPALIVE);
+void COrvSessionDriver::ReconnectAttempt(unsigned timerId) {
+    if (timerId == TIMER_RECEIVE) KillTimer(TIMER_KEEPALIVE);
     ++m_nReconnectCount;
     m_bReconnecting = 1;
     if (m_nReconnectCount <= kMaxReconnectAttempts) {
@@ -86,14 +79,12 @@ void COrvSessionDriver::ReconnectAttempt(unsigned timerId)
     m_peers.m_pNotices->ShowTableMessage(kTextCannotConnect);
 }
 
-void COrvSessionDriver::CloseAfterFailedStart()
-{
+void COrvSessionDriver::CloseAfterFailedStart() {
     m_bLeaving = 1;
     SetTimer(TIMER_CLOSE, kClosePeriod);
 }
 
-void COrvSessionDriver::ArmExitRequestTimer()
-{
+void COrvSessionDriver::ArmExitRequestTimer() {
     m_bExitRequestAllowed = 0;
     SetTimer(TIMER_EXITREQUEST, kExitRequestPeriod);
 }

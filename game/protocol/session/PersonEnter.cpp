@@ -13,107 +13,96 @@
 
 namespace {
 template <typename Wire>
-bool Assign(CPersonRecord& record, const uint8_t* data, size_t size, void (CPersonRecord::*assign)(const Wire&))
-{
+bool Assign(CPersonRecord& record, const uint8_t* data, size_t size,
+            void (CPersonRecord::*assign)(const Wire&)) {
     Wire wire;
-    if (!wire.NetToHost(data, size))
-        return false;
+    if (!wire.NetToHost(data, size)) return false;
     (record.*assign)(wire);
     return true;
 }
 }  // namespace
 
-EWirePerson WirePersonOfFamily(int familyIndex)
-{
+EWirePerson WirePersonOfFamily(int familyIndex) {
     switch (familyIndex) {
-    case 3:
-        return EWirePerson::k264;
-    case 4:
-        return EWirePerson::k228A;
-    case 5:
-        return EWirePerson::k236;
-    case 6:
-        return EWirePerson::k228B;
-    default:
-        return EWirePerson::k256;
+        case 3:
+            return EWirePerson::k264;
+        case 4:
+            return EWirePerson::k228A;
+        case 5:
+            return EWirePerson::k236;
+        case 6:
+            return EWirePerson::k228B;
+        default:
+            return EWirePerson::k256;
     }
 }
 
-size_t WirePersonSize(EWirePerson layout)
-{
+size_t WirePersonSize(EWirePerson layout) {
     switch (layout) {
-    case EWirePerson::k264:
-        return CNetPerson264::kSize;
-    case EWirePerson::k228A:
-        return CNetPerson228A::kSize;
-    case EWirePerson::k236:
-        return CNetPerson236::kSize;
-    case EWirePerson::k228B:
-        return CNetPerson228B::kSize;
-    default:
-        return CNetPerson256::kSize;
+        case EWirePerson::k264:
+            return CNetPerson264::kSize;
+        case EWirePerson::k228A:
+            return CNetPerson228A::kSize;
+        case EWirePerson::k236:
+            return CNetPerson236::kSize;
+        case EWirePerson::k228B:
+            return CNetPerson228B::kSize;
+        default:
+            return CNetPerson256::kSize;
     }
 }
 
-bool AssignWirePerson(CPersonRecord& record, EWirePerson layout, const uint8_t* data, size_t size)
-{
+bool AssignWirePerson(CPersonRecord& record, EWirePerson layout, const uint8_t* data, size_t size) {
     switch (layout) {
-    case EWirePerson::k264:
-        return Assign(record, data, size, &CPersonRecord::AssignNet264);
-    case EWirePerson::k228A:
-        return Assign(record, data, size, &CPersonRecord::AssignNet228A);
-    case EWirePerson::k236:
-        return Assign(record, data, size, &CPersonRecord::AssignNet236);
-    case EWirePerson::k228B:
-        return Assign(record, data, size, &CPersonRecord::AssignNet228B);
-    default:
-        return Assign(record, data, size, &CPersonRecord::AssignNet256);
+        case EWirePerson::k264:
+            return Assign(record, data, size, &CPersonRecord::AssignNet264);
+        case EWirePerson::k228A:
+            return Assign(record, data, size, &CPersonRecord::AssignNet228A);
+        case EWirePerson::k236:
+            return Assign(record, data, size, &CPersonRecord::AssignNet236);
+        case EWirePerson::k228B:
+            return Assign(record, data, size, &CPersonRecord::AssignNet228B);
+        default:
+            return Assign(record, data, size, &CPersonRecord::AssignNet256);
     }
 }
 
-CPersonRecord* AddNewPerson(COrvSessionDriver& session, std::unique_ptr<CPersonRecord> record, bool referee)
-{
+CPersonRecord* AddNewPerson(COrvSessionDriver& session, std::unique_ptr<CPersonRecord> record,
+                            bool referee) {
     const CSessionPeers& peers = session.GetPeers();
     const int icons = peers.m_pDriver->GetHeadIconCount();
-    if (icons > 0)
-        record->headpicid = static_cast<int16_t>(record->headpicid % icons);
+    if (icons > 0) record->headpicid = static_cast<int16_t>(record->headpicid % icons);
     const short myDesk = session.GetMyDesk();
     record->deskno = myDesk;
     record->seatno = referee ? 0 : peers.m_pDriver->GetDeskSeatNo(myDesk, record->seatno);
     return peers.m_pApp->AddPersonRecord(std::move(record));
 }
 
-void OnWatcherEnter(COrvSessionDriver& session, int familyIndex, const uint8_t* body, size_t size)
-{
+void OnWatcherEnter(COrvSessionDriver& session, int familyIndex, const uint8_t* body, size_t size) {
     auto record = std::make_unique<CPersonRecord>();
-    if (!AssignWirePerson(*record, WirePersonOfFamily(familyIndex), body, size))
-        return;
-    if (session.FindPersonById(record->id) != nullptr)
-        return;
+    if (!AssignWirePerson(*record, WirePersonOfFamily(familyIndex), body, size)) return;
+    if (session.FindPersonById(record->id) != nullptr) return;
     const CSessionPeers& peers = session.GetPeers();
     CPersonRecord* person = AddNewPerson(session, std::move(record), false);
-    if (peers.m_pPersonList != nullptr)
-        peers.m_pPersonList->AddPerson(person);
-    const CPersonRecord* player = peers.m_pApp->FindPerson(session.GetMyDesk(), person->seatno, kStatusPlaying);
+    if (peers.m_pPersonList != nullptr) peers.m_pPersonList->AddPerson(person);
+    const CPersonRecord* player =
+        peers.m_pApp->FindPerson(session.GetMyDesk(), person->seatno, kStatusPlaying);
     const std::string text =
         player != nullptr
-            ? FormatLine(512, kFormatWatcherEnteredAt, person->nickname, person->username, player->nickname)
+            ? FormatLine(512, kFormatWatcherEnteredAt, person->nickname, person->username,
+                         player->nickname)
             : FormatLine(512, kFormatWatcherEntered, person->nickname, person->username);
     session.AddChatLine(kChatColourDefault, text.c_str());
 }
 
-void OnRefereeEnter(COrvSessionDriver& session, const uint8_t* body, size_t size)
-{
+void OnRefereeEnter(COrvSessionDriver& session, const uint8_t* body, size_t size) {
     CRefereeRecord referee;
-    if (!referee.NetToHost(body, size))
-        return;
-    if (session.FindPersonById(referee.m_nPersonId) != nullptr)
-        return;
+    if (!referee.NetToHost(body, size)) return;
+    if (session.FindPersonById(referee.m_nPersonId) != nullptr) return;
     auto record = std::make_unique<CPersonRecord>();
     record->AssignReferee(referee);
     const CSessionPeers& peers = session.GetPeers();
     CPersonRecord* person = AddNewPerson(session, std::move(record), true);
-    if (peers.m_pPersonList != nullptr)
-        peers.m_pPersonList->AddPerson(person);
+    if (peers.m_pPersonList != nullptr) peers.m_pPersonList->AddPerson(person);
     session.AddChatLine(kChatColourReferee, kTextRefereeEntered);
 }

@@ -1,4 +1,5 @@
-// CPersonStateMessage: wire form, and the handlers of a person's state (3002) and a leaving referee.
+// CPersonStateMessage: wire form, and the handlers of a person's state (3002) and a leaving
+// referee.
 #include "PersonStateMessage.h"
 
 #include "ByteOrder.h"
@@ -12,10 +13,8 @@
 #include "SessionWire.h"
 #include "WireReader.h"
 
-bool CPersonStateMessage::NetToHost(const uint8_t* body, size_t size)
-{
-    if (body == nullptr || size < kSize)
-        return false;
+bool CPersonStateMessage::NetToHost(const uint8_t* body, size_t size) {
+    if (body == nullptr || size < kSize) return false;
     CWireReader in(body, kSize);
     m_nPersonId = in.U32(0);
     m_nSeat = in.I16(4);
@@ -23,8 +22,7 @@ bool CPersonStateMessage::NetToHost(const uint8_t* body, size_t size)
     return true;
 }
 
-void CPersonStateMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const
-{
+void CPersonStateMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const {
     uint8_t body[kSize] = {};
     StoreBE32(body, m_nPersonId);
     StoreBE16(body + 4, static_cast<uint16_t>(m_nSeat));
@@ -32,8 +30,7 @@ void CPersonStateMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) 
     BuildMessagePacket(packet, header, body, kSize);
 }
 
-void CPersonStateMessage::OnPersonEnter(COrvSessionDriver& session) const
-{
+void CPersonStateMessage::OnPersonEnter(COrvSessionDriver& session) const {
     const CSessionPeers& peers = session.GetPeers();
     const bool mine = session.IsMe(m_nPersonId);
     const int16_t state = m_nState;
@@ -60,16 +57,16 @@ void CPersonStateMessage::OnPersonEnter(COrvSessionDriver& session) const
     }
     if (state != kPersonStateWatcher && state != kPersonStateReferee) {
         if (const CPersonRecord* person = session.FindPersonById(m_nPersonId)) {
-            session.AddChatLine(kChatColourDefault,
-                                FormatLine(512, kFormatEntered, person->nickname, person->username).c_str());
+            session.AddChatLine(
+                kChatColourDefault,
+                FormatLine(512, kFormatEntered, person->nickname, person->username).c_str());
         }
     }
     if (mine)
         peers.m_pDriver->SetCountedPlayer(state == kPersonStatePlayer || state == kPersonStateBack);
 }
 
-void CPersonStateMessage::OnRefereeLeave(COrvSessionDriver& session) const
-{
+void CPersonStateMessage::OnRefereeLeave(COrvSessionDriver& session) const {
     OnPersonLeaving(session, m_nPersonId, [](const CPersonRecord&) {
         return std::make_pair(kChatColourReferee, std::string(kTextRefereeLeft));
     });

@@ -12,7 +12,7 @@ struct CMessageHeader;
 // Person states of 3002 that the session acts on.
 enum : int16_t {
     kPersonStatePlayer = 1,
-    kPersonStateBack = 2,       // a player back at a running table (for me: recovery)
+    kPersonStateBack = 2,  // a player back at a running table (for me: recovery)
     kPersonStateWatcher = 3,
     kPersonStateWaitStart = 4,
     kPersonStateReferee = 5,

@@ -15,25 +15,22 @@ constexpr size_t kChatLineBytes = 510;
 constexpr int16_t kNoMark = -1;
 }  // namespace
 
-bool CPlayTimeMessage::NetToHost(const uint8_t* body, size_t size)
-{
-    if (body == nullptr || size < kSize)
-        return false;
+bool CPlayTimeMessage::NetToHost(const uint8_t* body, size_t size) {
+    if (body == nullptr || size < kSize) return false;
     CWireReader in(body, kSize);
     m_nSeat = in.I16(0);
     m_nKind = in.I16(2);
     return true;
 }
 
-void CPlayTimeMessage::Execute(COrvSessionDriver& session) const
-{
-    if (m_nKind != 1 && m_nKind != 2)
-        return;
+void CPlayTimeMessage::Execute(COrvSessionDriver& session) const {
+    if (m_nKind != 1 && m_nKind != 2) return;
     const CSessionPeers& peers = session.GetPeers();
-    const CPersonRecord* player = peers.m_pApp->FindPerson(session.GetMyDesk(), m_nSeat, kStatusPlaying);
-    if (player == nullptr)
-        return;
-    const std::string text = FormatLine(kChatLineBytes, m_nKind == 1 ? kFormatPlayTime3Hours : kFormatPlayTime5Hours,
-                                        player->nickname, player->username);
+    const CPersonRecord* player =
+        peers.m_pApp->FindPerson(session.GetMyDesk(), m_nSeat, kStatusPlaying);
+    if (player == nullptr) return;
+    const std::string text =
+        FormatLine(kChatLineBytes, m_nKind == 1 ? kFormatPlayTime3Hours : kFormatPlayTime5Hours,
+                   player->nickname, player->username);
     peers.m_pDriver->ShowChatText(text.c_str(), kNoMark, kNoMark, nullptr);
 }

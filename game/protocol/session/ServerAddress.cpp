@@ -2,22 +2,16 @@
 #include "ServerAddress.h"
 
 namespace {
-void Wipe(std::string& secret)
-{
+void Wipe(std::string& secret) {
     volatile char* p = secret.empty() ? nullptr : &secret[0];
-    for (size_t i = 0; i < secret.size(); ++i)
-        p[i] = '\0';
+    for (size_t i = 0; i < secret.size(); ++i) p[i] = '\0';
     secret.clear();
 }
 }  // namespace
 
-CServerAddress::~CServerAddress()
-{
-    Wipe(m_sProxyPassword);
-}
+CServerAddress::~CServerAddress() { Wipe(m_sProxyPassword); }
 
-CProxyCall SelectProxyCall(int16_t lobbyKind, bool needsPassword)
-{
+CProxyCall SelectProxyCall(int16_t lobbyKind, bool needsPassword) {
     CProxyCall call;
     if (lobbyKind == 0) {
         call.m_nKindCode = 1;

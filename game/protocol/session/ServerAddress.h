@@ -18,7 +18,7 @@ struct CServerAddress {
     std::string m_sProxyHost;
     int32_t m_nProxyPort = 0;
     int32_t m_bUseProxy = 0;
-    int16_t m_nProxyKind = 0;          // the lobby's kind: 0, 1 or other
+    int16_t m_nProxyKind = 0;  // the lobby's kind: 0, 1 or other
     int32_t m_bProxyNeedsPassword = 0;
     std::string m_sProxyUser;
     std::string m_sProxyPassword;
@@ -26,9 +26,9 @@ struct CServerAddress {
 
 // Which socket-control call gives it the proxy, and with which kind code.
 struct CProxyCall {
-    bool m_bWithAuth = false;    // SetProxyAuth rather than SetProxy
-    bool m_bCredentials = false; // SetProxyAuth with the user and password (else both empty)
-    int16_t m_nKindCode = 0;     // 1 to 4
+    bool m_bWithAuth = false;     // SetProxyAuth rather than SetProxy
+    bool m_bCredentials = false;  // SetProxyAuth with the user and password (else both empty)
+    int16_t m_nKindCode = 0;      // 1 to 4
 };
 
 // The lobby's proxy kind and password flag to the socket control's call:

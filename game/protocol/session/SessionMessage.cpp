@@ -11,10 +11,8 @@
 #include <memory>
 #include <string>
 
-bool CSessionMessage::NetToHost(const uint8_t* body, size_t size)
-{
-    if (body == nullptr || size < kSize)
-        return false;
+bool CSessionMessage::NetToHost(const uint8_t* body, size_t size) {
+    if (body == nullptr || size < kSize) return false;
     CWireReader in(body, kSize);
     m_nSessionValue = in.U32(8);
     m_nSendSeqBase = in.U32(16);
@@ -22,8 +20,7 @@ bool CSessionMessage::NetToHost(const uint8_t* body, size_t size)
     return true;
 }
 
-void CSessionMessage::Execute(COrvSessionDriver& session) const
-{
+void CSessionMessage::Execute(COrvSessionDriver& session) const {
     CSessionInfo info;
     info.m_nSessionValue = m_nSessionValue;
     info.m_nSendSeqBase = m_nSendSeqBase;
@@ -33,10 +30,8 @@ void CSessionMessage::Execute(COrvSessionDriver& session) const
     IAvact_Manager* avatars = session.GetPeers().m_pAvatars;
     if (avatars != nullptr) {
         for (CPersonRecord* person : session.GetPeers().m_pApp->GetPersons()) {
-            if (person == nullptr || person->status == kStatusWatching)
-                continue;
-            if (avatars->FindItem(static_cast<int32_t>(person->id)) != nullptr)
-                continue;
+            if (person == nullptr || person->status == kStatusWatching) continue;
+            if (avatars->FindItem(static_cast<int32_t>(person->id)) != nullptr) continue;
             avatars->AddItem(MakeAvatarItem(*avatars, *person, avatars->GetDefaultAvatar(*person)));
         }
         avatars->AssignToSeats();

@@ -27,7 +27,8 @@ public:
     virtual short GetDeskSeatNo(short desk, short jointSeat) = 0;
     // The start result of the person-state and start-status messages (0 ends the game).
     virtual void OnStartResult(short code) = 0;
-    // Login refused: shows the table message "不能连接服务器，游戏结束"; the session has set leaving.
+    // Login refused: shows the table message "不能连接服务器，游戏结束"; the session has set
+    // leaving.
     virtual void OnLoginRefused() = 0;
     virtual void OnPersonOffline(uint32_t personId) = 0;
     virtual void OnPersonLeft(uint32_t personId, short reason) = 0;
@@ -75,7 +76,8 @@ class IOrvChat {
 public:
     // Takes 3009, 3021 and 3819 (shows the line, asks for the next header) and answers true;
     // answers false for any other id. length is the frame's length field (body + 17).
-    virtual bool OnChatMessage(uint16_t id, uint32_t length, const uint8_t* body, size_t bodySize) = 0;
+    virtual bool OnChatMessage(uint16_t id, uint32_t length, const uint8_t* body,
+                               size_t bodySize) = 0;
 
 protected:
     ~IOrvChat() = default;

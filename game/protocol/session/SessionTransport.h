@@ -20,8 +20,8 @@ public:
     virtual void Send(const uint8_t* data, size_t count) = 0;
     virtual void SetProxy(short kind, const std::string& host, long port) = 0;
     // The password is passed on only; implementations never log or show it.
-    virtual void SetProxyAuth(short kind, const std::string& host, long port, const std::string& user,
-                              const std::string& password) = 0;
+    virtual void SetProxyAuth(short kind, const std::string& host, long port,
+                              const std::string& user, const std::string& password) = 0;
     // The next DataArrived delivers exactly count bytes; a repeated request for the same count
     // changes nothing.
     virtual void RequestRead(long count) = 0;
@@ -42,7 +42,8 @@ protected:
     ~ITableTimers() = default;
 };
 
-// How a modal message dialog is dressed: plain, or with the table's dialog colours and image folder.
+// How a modal message dialog is dressed: plain, or with the table's dialog colours and image
+// folder.
 enum class ENoticeLook {
     kPlain,
     kTableColours,
@@ -52,7 +53,8 @@ enum class ENoticeLook {
 // has closed; their nested message loops may deliver socket events and timers to the session.
 class ITableNotices {
 public:
-    // A modal CTimerDialog notice without buttons, with the table's dialog colours and image folder.
+    // A modal CTimerDialog notice without buttons, with the table's dialog colours and image
+    // folder.
     virtual void ShowTimedNotice(const char* text, int milliseconds) = 0;
     // A modal CMessageDialog. closeMainOnOk: pressing OK also closes the main window.
     virtual void ShowModalMessage(const char* text, ENoticeLook look, bool closeMainOnOk) = 0;

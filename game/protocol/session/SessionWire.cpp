@@ -10,13 +10,12 @@
 #include <cstdio>
 #include <vector>
 
-bool IsFixedSigned(uint16_t id)
-{
+bool IsFixedSigned(uint16_t id) {
     return id == kMsgLogin || id == kMsgQuitBeforeStart || id == kMsgChatOnStart;
 }
 
-void BuildMessagePacket(CNetPacket& packet, CMessageHeader& header, const uint8_t* body, size_t size)
-{
+void BuildMessagePacket(CNetPacket& packet, CMessageHeader& header, const uint8_t* body,
+                        size_t size) {
     const uint16_t id = header.m_nMsgId;
     header.m_nLength = static_cast<uint32_t>(size + kTrailerSize);
     header.HostToNet();
@@ -26,8 +25,7 @@ void BuildMessagePacket(CNetPacket& packet, CMessageHeader& header, const uint8_
         packet.Build(header, body, size);
 }
 
-std::string FormatLine(size_t maxBytes, const char* format, ...)
-{
+std::string FormatLine(size_t maxBytes, const char* format, ...) {
     std::vector<char> buffer(maxBytes + 1, '\0');
     va_list args;
     va_start(args, format);

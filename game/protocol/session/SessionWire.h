@@ -15,7 +15,8 @@ bool IsFixedSigned(uint16_t id);
 // The record's last step: header.m_nMsgId is set by the caller; fills the length field (body +
 // 17), converts the header (new sequence number, header digest) and builds the packet with the
 // id's digest kind over the body bytes, already in network order.
-void BuildMessagePacket(CNetPacket& packet, CMessageHeader& header, const uint8_t* body, size_t size);
+void BuildMessagePacket(CNetPacket& packet, CMessageHeader& header, const uint8_t* body,
+                        size_t size);
 
 // A chat or notice line from a constant format of the session's texts and its arguments (server
 // strings go in only as arguments). The result is cut to maxBytes.

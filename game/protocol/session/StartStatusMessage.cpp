@@ -9,10 +9,8 @@
 
 #include <string>
 
-bool CStartStatusMessage::NetToHost(const uint8_t* body, size_t size)
-{
-    if (body == nullptr || size < kSize)
-        return false;
+bool CStartStatusMessage::NetToHost(const uint8_t* body, size_t size) {
+    if (body == nullptr || size < kSize) return false;
     CWireReader in(body, kSize);
     m_nUnused = in.I16(0);
     m_nResult = in.I16(2);
@@ -21,8 +19,7 @@ bool CStartStatusMessage::NetToHost(const uint8_t* body, size_t size)
     return true;
 }
 
-void CStartStatusMessage::Execute(COrvSessionDriver& session) const
-{
+void CStartStatusMessage::Execute(COrvSessionDriver& session) const {
     const CSessionPeers& peers = session.GetPeers();
     if (m_nResult != 0) {
         peers.m_pDriver->OnStartResult(m_nResult);
@@ -33,8 +30,8 @@ void CStartStatusMessage::Execute(COrvSessionDriver& session) const
     const bool quit = m_nReason == kStartReasonQuit;
     std::string text;
     if (person != nullptr)
-        text = FormatLine(512, quit ? kFormatQuitDuringStart : kFormatNotConnected, person->nickname,
-                          person->username);
+        text = FormatLine(512, quit ? kFormatQuitDuringStart : kFormatNotConnected,
+                          person->nickname, person->username);
     else
         text = quit ? kTextQuitDuringStart : kTextNotConnected;
     peers.m_pNotices->ShowTableMessage(text.c_str());

@@ -12,10 +12,8 @@
 #include "SessionWire.h"
 #include "WireReader.h"
 
-bool CWatcherLeaveMessage::NetToHost(const uint8_t* body, size_t size)
-{
-    if (body == nullptr || size < kSize)
-        return false;
+bool CWatcherLeaveMessage::NetToHost(const uint8_t* body, size_t size) {
+    if (body == nullptr || size < kSize) return false;
     CWireReader in(body, kSize);
     m_nPersonId = in.U32(0);
     m_nSeat = in.I16(4);
@@ -24,8 +22,7 @@ bool CWatcherLeaveMessage::NetToHost(const uint8_t* body, size_t size)
     return true;
 }
 
-void CWatcherLeaveMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const
-{
+void CWatcherLeaveMessage::HostToNet(CNetPacket& packet, CMessageHeader& header) const {
     uint8_t body[kSize] = {};
     StoreBE32(body, m_nPersonId);
     StoreBE16(body + 4, static_cast<uint16_t>(m_nSeat));
@@ -35,15 +32,15 @@ void CWatcherLeaveMessage::HostToNet(CNetPacket& packet, CMessageHeader& header)
     BuildMessagePacket(packet, header, body, kSize);
 }
 
-void CWatcherLeaveMessage::OnWatcherLeave(COrvSessionDriver& session) const
-{
+void CWatcherLeaveMessage::OnWatcherLeave(COrvSessionDriver& session) const {
     OnPersonLeaving(session, m_nPersonId, [&session](const CPersonRecord& watcher) {
         // The watched seat's player: status 4 at the watcher's desk and seat.
         const CPersonRecord* player =
             session.GetPeers().m_pApp->FindPerson(watcher.deskno, watcher.seatno, kStatusPlaying);
         std::string text =
             player != nullptr
-                ? FormatLine(512, kFormatWatcherLeftAt, watcher.nickname, watcher.username, player->nickname)
+                ? FormatLine(512, kFormatWatcherLeftAt, watcher.nickname, watcher.username,
+                             player->nickname)
                 : FormatLine(512, kFormatWatcherLeft, watcher.nickname, watcher.username);
         return std::make_pair(kChatColourWatcherLeft, text);
     });

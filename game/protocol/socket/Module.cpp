@@ -1,4 +1,5 @@
-// OrvSock.dll: the socket control's class table and DllMain (the four exports come from tarvek_com_inproc).
+// OrvSock.dll: the socket control's class table and DllMain (the four exports come from
+// tarvek_com_inproc).
 #include "ClassFactory.h"
 #include "Module.h"
 #include "OrvSocket.h"

@@ -9,16 +9,20 @@
 
 namespace {
 
-std::vector<uint8_t> CountedString(size_t length, char fill)
-{
+std::vector<uint8_t> CountedString(size_t length, char fill) {
     std::vector<uint8_t> bytes;
     if (length < 255) {
         bytes.push_back(static_cast<uint8_t>(length));
     } else if (length < 65535) {
         bytes = {255, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)};
     } else {
-        bytes = {255, 255, 255, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
-                 static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
+        bytes = {255,
+                 255,
+                 255,
+                 static_cast<uint8_t>(length),
+                 static_cast<uint8_t>(length >> 8),
+                 static_cast<uint8_t>(length >> 16),
+                 static_cast<uint8_t>(length >> 24)};
     }
     bytes.insert(bytes.end(), length, static_cast<uint8_t>(fill));
     return bytes;
@@ -26,8 +30,7 @@ std::vector<uint8_t> CountedString(size_t length, char fill)
 
 }  // namespace
 
-TEST(ArchiveTest, PersonRecordIsStoredInTheArchiveOrder)
-{
+TEST(ArchiveTest, PersonRecordIsStoredInTheArchiveOrder) {
     CPersonRecord r;
     std::strcpy(r.username, "u1");
     std::strcpy(r.nickname, "\xD5\xC5");  // GBK
@@ -42,14 +45,15 @@ TEST(ArchiveTest, PersonRecordIsStoredInTheArchiveOrder)
     CArchive out;
     ASSERT_TRUE(r.Serialize(out));
     // Texts, then ip, proxyip, id; sex, priority, forbidtype, headpicid, ismember, level; ...
-    std::vector<uint8_t> expected = {2, 'u', '1', 2, 0xD5, 0xC5, 4, 3, 2, 1, 0, 0, 0, 0, 7, 0, 0, 0,
-                                     0xFE, 0xFF};
+    std::vector<uint8_t> expected = {2, 'u', '1', 2, 0xD5, 0xC5, 4, 3, 2,    1,
+                                     0, 0,   0,   0, 7,    0,    0, 0, 0xFE, 0xFF};
     expected.resize(expected.size() + 5 * 2 + 2 * 4 + 3 * 2 + 4 + 2 + 5 * 4 + 2 + 4 * 4 + 2 + 4, 0);
     const uint8_t tail[] = {0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 3, 0,  // status, desk, seat, watch
-                            0, 0, 0, 0, 1, 0, 0, 0,                          // ismyfriend, ismydislike
-                            0, 0, 1, 'c'};                                   // the three remarks
+                            0, 0, 0,    0,    1,    0,    0, 0,  // ismyfriend, ismydislike
+                            0, 0, 1,    'c'};                    // the three remarks
     expected.insert(expected.end(), std::begin(tail), std::end(tail));
-    EXPECT_EQ(ToHex(out.GetBuffer().data(), out.GetBuffer().size()), ToHex(expected.data(), expected.size()));
+    EXPECT_EQ(ToHex(out.GetBuffer().data(), out.GetBuffer().size()),
+              ToHex(expected.data(), expected.size()));
 
     CPersonRecord back;
     CArchive in(out.GetBuffer().data(), out.GetBuffer().size());
@@ -64,8 +68,7 @@ TEST(ArchiveTest, PersonRecordIsStoredInTheArchiveOrder)
     EXPECT_STREQ(back.school_name, "");
 }
 
-TEST(ArchiveTest, LongStoredTextsAreCutToTheirField)
-{
+TEST(ArchiveTest, LongStoredTextsAreCutToTheirField) {
     for (size_t length : {34u, 254u, 255u, 300u, 65535u, 70000u}) {
         std::vector<uint8_t> data = CountedString(length, 'n');
         data.push_back(0x5A);
@@ -78,8 +81,7 @@ TEST(ArchiveTest, LongStoredTextsAreCutToTheirField)
     }
 }
 
-TEST(ArchiveTest, DamagedArchiveLeavesTheRecordUnchanged)
-{
+TEST(ArchiveTest, DamagedArchiveLeavesTheRecordUnchanged) {
     CPersonRecord r;
     std::strcpy(r.username, "someone");
     r.gamescore = 1234;

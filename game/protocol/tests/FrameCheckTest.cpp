@@ -18,19 +18,18 @@ const char* const kPlayBodyAndTrailer =
 
 using FrameCheckTest = ProtocolTest;
 
-TEST_F(FrameCheckTest, SequenceRule)
-{
+TEST_F(FrameCheckTest, SequenceRule) {
     const struct {
         uint32_t last, seq;
         bool accepted;
         uint32_t lastAfter;
     } cases[] = {
-        {0, 1, true, 1},                   // first frame
-        {5, 6, true, 6},                   // next
-        {5, 9, true, 9},                   // gaps are accepted
-        {5, 5, false, 5},                  // a repeat is a failure, not a duplicate to skip
-        {5, 4, false, 5},                  // older
-        {5, 0, true, 5},                   // 0 is neither checked nor stored
+        {0, 1, true, 1},                       // first frame
+        {5, 6, true, 6},                       // next
+        {5, 9, true, 9},                       // gaps are accepted
+        {5, 5, false, 5},                      // a repeat is a failure, not a duplicate to skip
+        {5, 4, false, 5},                      // older
+        {5, 0, true, 5},                       // 0 is neither checked nor stored
         {0xFFFFFFFFu, 1, false, 0xFFFFFFFFu},  // no wrap-around
         {0x7FFFFFFFu, 0x80000000u, true, 0x80000000u},  // unsigned comparison
     };
@@ -41,8 +40,7 @@ TEST_F(FrameCheckTest, SequenceRule)
     }
 }
 
-TEST_F(FrameCheckTest, HeaderLengthRule)
-{
+TEST_F(FrameCheckTest, HeaderLengthRule) {
     const struct {
         uint32_t length;
         EHeaderResult result;
@@ -70,21 +68,18 @@ TEST_F(FrameCheckTest, HeaderLengthRule)
     EXPECT_EQ(ReadMessageHeader(shortHeader, sizeof shortHeader, header), EHeaderResult::kTooShort);
 }
 
-TEST_F(FrameCheckTest, ExactlyTheFortyNineExemptIds)
-{
+TEST_F(FrameCheckTest, ExactlyTheFortyNineExemptIds) {
     int count = 0;
-    for (int id = 0; id <= 0xFFFF; ++id)
-        count += IsDigestExempt(static_cast<uint16_t>(id)) ? 1 : 0;
+    for (int id = 0; id <= 0xFFFF; ++id) count += IsDigestExempt(static_cast<uint16_t>(id)) ? 1 : 0;
     EXPECT_EQ(count, 49);
-    for (uint16_t id : {3002, 3003, 3004, 3009, 3010, 3011, 3016, 3027, 3033, 3806, 3817, 3819, 3821,
-                        3106, 3507, 3110, 3511, 3256, 3257})
+    for (uint16_t id : {3002, 3003, 3004, 3009, 3010, 3011, 3016, 3027, 3033, 3806, 3817, 3819,
+                        3821, 3106, 3507, 3110, 3511, 3256, 3257})
         EXPECT_TRUE(IsDigestExempt(id)) << id;
     for (uint16_t id : {3001, 3021, 3026, 3031, 3032, 3040, 3041, 3045, 622, 3556, 3108, 3136})
         EXPECT_FALSE(IsDigestExempt(id)) << id;
 }
 
-TEST_F(FrameCheckTest, BodyDigestAcceptsTheServersSignature)
-{
+TEST_F(FrameCheckTest, BodyDigestAcceptsTheServersSignature) {
     g_nSessionValue = 0xCAFEBABEu;
     std::vector<uint8_t> data = FromHex(kPlayBodyAndTrailer);
     const uint32_t length = static_cast<uint32_t>(data.size());
@@ -96,14 +91,14 @@ TEST_F(FrameCheckTest, BodyDigestAcceptsTheServersSignature)
     for (size_t i = 14; i < 30; ++i) {
         std::vector<uint8_t> changed = data;
         changed[i] ^= 0x01;
-        EXPECT_EQ(VerifyMessageDigest(kMsgPlayCards, length, changed.data(), changed.size(), 41), 0) << i;
+        EXPECT_EQ(VerifyMessageDigest(kMsgPlayCards, length, changed.data(), changed.size(), 41), 0)
+            << i;
     }
     data[30] = 0x5A;
     EXPECT_EQ(VerifyMessageDigest(kMsgPlayCards, length, data.data(), data.size(), 41), 1);
 }
 
-TEST_F(FrameCheckTest, ExemptIdsPassButShortDataNeverDoes)
-{
+TEST_F(FrameCheckTest, ExemptIdsPassButShortDataNeverDoes) {
     std::vector<uint8_t> data(17 + 8, 0xEE);
     EXPECT_EQ(VerifyMessageDigest(kMsgPersonState, 25, data.data(), data.size(), 0), 1);
     EXPECT_EQ(VerifyMessageDigest(kMsgExitRequest, 25, data.data(), data.size(), 0), 0);
@@ -116,21 +111,20 @@ TEST_F(FrameCheckTest, ExemptIdsPassButShortDataNeverDoes)
 
 // A frame the server sends with sequence 0 leaves the last number alone, and its body is checked
 // against the previous last number.
-TEST_F(FrameCheckTest, SequenceZeroFrameIsCheckedAgainstThePreviousNumber)
-{
+TEST_F(FrameCheckTest, SequenceZeroFrameIsCheckedAgainstThePreviousNumber) {
     g_nSessionValue = 0xCAFEBABEu;
     std::vector<uint8_t> data = FromHex(kPlayBodyAndTrailer);
     uint32_t last = 41;
     ASSERT_TRUE(CheckMessageSeq(last, 0));
     EXPECT_EQ(last, 41u);
     EXPECT_EQ(VerifyMessageDigest(kMsgPlayCards, static_cast<uint32_t>(data.size()), data.data(),
-                                  data.size(), last), 1);
+                                  data.size(), last),
+              1);
 }
 
 // The same keys on both ends: what one side signs with its outgoing number the other accepts
 // once its sequence rule has taken that number.
-TEST_F(FrameCheckTest, OwnSessionSignedFrameReadsBackThroughTheReceiveChecks)
-{
+TEST_F(FrameCheckTest, OwnSessionSignedFrameReadsBackThroughTheReceiveChecks) {
     g_nSessionValue = 0x01020304u;
     g_nSendSeq = 900;
     const uint8_t body[14] = {0, 2, 0, 1, 6, 0, 0, 0, 0, 3, 0xFF, 0xFF, 0, 12};
@@ -146,5 +140,6 @@ TEST_F(FrameCheckTest, OwnSessionSignedFrameReadsBackThroughTheReceiveChecks)
     uint32_t last = 899;
     ASSERT_TRUE(CheckMessageSeq(last, in.m_nSeq));
     EXPECT_EQ(VerifyMessageDigest(in.m_nMsgId, in.m_nLength, packet.GetData() + kMessageHeaderSize,
-                                  packet.GetSize() - kMessageHeaderSize, last), 1);
+                                  packet.GetSize() - kMessageHeaderSize, last),
+              1);
 }

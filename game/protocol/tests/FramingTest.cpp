@@ -27,16 +27,14 @@ const char* const kChatFrame =  // 3021, sequence 7, session 0xCAFEBABE, 48-byte
     "202122232425262728292a2b2c2d2e2f686900"
     "7e79e7de1141d73c9818a94229819cfc00";
 
-CMessageHeader MakeHeader(uint16_t id, size_t bodyLength)
-{
+CMessageHeader MakeHeader(uint16_t id, size_t bodyLength) {
     CMessageHeader header;
     header.m_nMsgId = id;
     header.m_nLength = static_cast<uint32_t>(bodyLength + kTrailerSize);
     return header;
 }
 
-std::string PacketHex(const CNetPacket& packet)
-{
+std::string PacketHex(const CNetPacket& packet) {
     return ToHex(packet.GetData(), packet.GetSize());
 }
 
@@ -44,8 +42,7 @@ std::string PacketHex(const CNetPacket& packet)
 
 using FramingTest = ProtocolTest;
 
-TEST_F(FramingTest, FirstLoginIsFixedSignedWithSequenceOne)
-{
+TEST_F(FramingTest, FirstLoginIsFixedSignedWithSequenceOne) {
     uint8_t body[16];
     StoreBE32(body, 1234);
     StoreBE16(body + 4, 5);
@@ -66,8 +63,7 @@ TEST_F(FramingTest, FirstLoginIsFixedSignedWithSequenceOne)
 }
 
 // The fixed-signed digest does not depend on the session value; the session-signed one does.
-TEST_F(FramingTest, OnlySessionSignedTrailersDependOnTheSessionValue)
-{
+TEST_F(FramingTest, OnlySessionSignedTrailersDependOnTheSessionValue) {
     const uint8_t body[3] = {1, 2, 3};
     uint8_t fixedBefore[kTrailerSize], fixedAfter[kTrailerSize];
     uint8_t sessionBefore[kTrailerSize], sessionAfter[kTrailerSize];
@@ -82,8 +78,7 @@ TEST_F(FramingTest, OnlySessionSignedTrailersDependOnTheSessionValue)
     EXPECT_EQ(sessionAfter[16], 0);
 }
 
-TEST_F(FramingTest, KeepAliveAfterSessionMessageCarriesBasePlusOne)
-{
+TEST_F(FramingTest, KeepAliveAfterSessionMessageCarriesBasePlusOne) {
     uint32_t lastRecvSeq = 5;
     SetSessionInfo({0xCAFEBABEu, 100, 40}, lastRecvSeq);
     EXPECT_EQ(lastRecvSeq, 40u);
@@ -98,11 +93,9 @@ TEST_F(FramingTest, KeepAliveAfterSessionMessageCarriesBasePlusOne)
     EXPECT_EQ(g_nSendSeq, 101u);
 }
 
-TEST_F(FramingTest, TwoPartChatIsSignedOverBothPartsAsOneRange)
-{
+TEST_F(FramingTest, TwoPartChatIsSignedOverBothPartsAsOneRange) {
     uint8_t head[48];
-    for (int i = 0; i < 48; ++i)
-        head[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 48; ++i) head[i] = static_cast<uint8_t>(i);
     const uint8_t text[3] = {'h', 'i', 0};
     g_nSessionValue = 0xCAFEBABEu;
     g_nSendSeq = 6;
@@ -121,8 +114,7 @@ TEST_F(FramingTest, TwoPartChatIsSignedOverBothPartsAsOneRange)
     EXPECT_EQ(PacketHex(onePart), kChatFrame);
 }
 
-TEST_F(FramingTest, SequenceNumbersCountUpFromOneAndWrap)
-{
+TEST_F(FramingTest, SequenceNumbersCountUpFromOneAndWrap) {
     EXPECT_EQ(NextMessageSeq(), 1u);
     EXPECT_EQ(NextMessageSeq(), 2u);
     g_nSendSeq = 0xFFFFFFFFu;
@@ -136,8 +128,7 @@ TEST_F(FramingTest, SequenceNumbersCountUpFromOneAndWrap)
     }
 }
 
-TEST_F(FramingTest, ReceivedHeaderConvertsToHostOrder)
-{
+TEST_F(FramingTest, ReceivedHeaderConvertsToHostOrder) {
     const std::vector<uint8_t> frame = FromHex(kLoginFrame);
     CMessageHeader header;
     std::memcpy(&header, frame.data(), kMessageHeaderSize);

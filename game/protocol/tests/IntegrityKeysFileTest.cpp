@@ -20,8 +20,7 @@ const char* const kValid =
     "# the last one\n"
     "closing_constant = 0\n";
 
-std::string WithLine(const std::string& from, const std::string& to)
-{
+std::string WithLine(const std::string& from, const std::string& to) {
     std::string text = kValid;
     text.replace(text.find(from), from.size(), to);
     return text;
@@ -29,8 +28,7 @@ std::string WithLine(const std::string& from, const std::string& to)
 
 }  // namespace
 
-TEST(IntegrityKeysFileTest, ReadsTheFourKeys)
-{
+TEST(IntegrityKeysFileTest, ReadsTheFourKeys) {
     CIntegrityKeys keys;
     std::string error;
     ASSERT_TRUE(ParseIntegrityKeys(kValid, keys, error)) << error;
@@ -40,18 +38,17 @@ TEST(IntegrityKeysFileTest, ReadsTheFourKeys)
     EXPECT_EQ(keys.m_nClosingConstant, 0u);
 }
 
-TEST(IntegrityKeysFileTest, AcceptsByteOrderMarkAndWindowsLineEnds)
-{
-    std::string text = "\xEF\xBB\xBF[integrity]\r\nheader_tag = ABCD\r\nshared_constant = 1\r\n"
-                       "opening_constant = 0XaBcDeF01\r\nclosing_constant = 3\r\n";
+TEST(IntegrityKeysFileTest, AcceptsByteOrderMarkAndWindowsLineEnds) {
+    std::string text =
+        "\xEF\xBB\xBF[integrity]\r\nheader_tag = ABCD\r\nshared_constant = 1\r\n"
+        "opening_constant = 0XaBcDeF01\r\nclosing_constant = 3\r\n";
     CIntegrityKeys keys;
     std::string error;
     ASSERT_TRUE(ParseIntegrityKeys(text, keys, error)) << error;
     EXPECT_EQ(keys.m_nOpeningConstant, 0xABCDEF01u);
 }
 
-TEST(IntegrityKeysFileTest, EveryMalformedFileIsAnErrorWithAReason)
-{
+TEST(IntegrityKeysFileTest, EveryMalformedFileIsAnErrorWithAReason) {
     const struct {
         std::string text;
         const char* reason;
@@ -70,7 +67,8 @@ TEST(IntegrityKeysFileTest, EveryMalformedFileIsAnErrorWithAReason)
         {WithLine("0x11223344", ""), "shared_constant"},
         {WithLine("0x11223344", "1 ; comment"), "shared_constant"},
         {WithLine("4294967295", "4294967296"), "opening_constant"},
-        {WithLine("closing_constant = 0\n", "closing_constant = 0\nclosing_constant = 1\n"), "appears twice"},
+        {WithLine("closing_constant = 0\n", "closing_constant = 0\nclosing_constant = 1\n"),
+         "appears twice"},
         {WithLine("closing_constant", "closing_konstant"), "unknown key 'closing_konstant'"},
         {WithLine("header_tag = T3s!", "header_tag T3s!"), "expected key = value"},
         {WithLine("[other]", "[other"), "malformed section header"},
@@ -88,8 +86,7 @@ TEST(IntegrityKeysFileTest, EveryMalformedFileIsAnErrorWithAReason)
     }
 }
 
-TEST(IntegrityKeysFileTest, LoadsFromAFileAndNamesAMissingOne)
-{
+TEST(IntegrityKeysFileTest, LoadsFromAFileAndNamesAMissingOne) {
     const std::string path = ::testing::TempDir() + "protocol_keys_test.ini";
     {
         std::ofstream file(path, std::ios::binary);

@@ -7,8 +7,7 @@
 #include "Md5Checksum.h"
 #include "ProtocolTestSupport.h"
 
-TEST(Md5Test, MatchesTheRfc1321TestSuite)
-{
+TEST(Md5Test, MatchesTheRfc1321TestSuite) {
     const struct {
         const char* input;
         const char* digest;
@@ -31,11 +30,9 @@ TEST(Md5Test, MatchesTheRfc1321TestSuite)
 }
 
 // Lengths around the padding boundaries (55, 56, 63, 64 bytes) and pieces that straddle blocks.
-TEST(Md5Test, AnySplitOfTheInputGivesTheOneShotDigest)
-{
+TEST(Md5Test, AnySplitOfTheInputGivesTheOneShotDigest) {
     std::vector<uint8_t> data(300);
-    for (size_t i = 0; i < data.size(); ++i)
-        data[i] = static_cast<uint8_t>(i * 7 + 3);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7 + 3);
     for (size_t length : {0, 1, 55, 56, 57, 63, 64, 65, 127, 128, 129, 300}) {
         uint8_t whole[kMd5DigestSize];
         CalcMD5(data.data(), length, whole);
@@ -45,17 +42,16 @@ TEST(Md5Test, AnySplitOfTheInputGivesTheOneShotDigest)
                 md5.Update(data.data() + at, std::min(piece, length - at));
             uint8_t split[kMd5DigestSize];
             md5.Final(split);
-            EXPECT_EQ(ToHex(split, 16), ToHex(whole, 16)) << "length " << length << " piece " << piece;
+            EXPECT_EQ(ToHex(split, 16), ToHex(whole, 16))
+                << "length " << length << " piece " << piece;
         }
     }
 }
 
-TEST(Md5Test, MillionRepetitionsOfA)
-{
+TEST(Md5Test, MillionRepetitionsOfA) {
     CMD5Checksum md5;
     std::string chunk(1000, 'a');
-    for (int i = 0; i < 1000; ++i)
-        md5.Update(chunk.data(), chunk.size());
+    for (int i = 0; i < 1000; ++i) md5.Update(chunk.data(), chunk.size());
     uint8_t out[kMd5DigestSize];
     md5.Final(out);
     EXPECT_EQ(ToHex(out, 16), "7707d6ae4e027c70eea2a935c2296f21");

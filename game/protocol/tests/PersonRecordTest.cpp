@@ -11,8 +11,7 @@
 namespace {
 
 // Every field a distinct value, so a copy by position instead of by name shows.
-PERSON DistinctPerson()
-{
+PERSON DistinctPerson() {
     PERSON p;
     std::memset(&p, 0, sizeof p);
     p.id = 0xA1B2C3D4u;
@@ -57,8 +56,7 @@ PERSON DistinctPerson()
 
 }  // namespace
 
-TEST(PersonRecordTest, NewRecordHasTheDefaults)
-{
+TEST(PersonRecordTest, NewRecordHasTheDefaults) {
     CPersonRecord r;
     EXPECT_STREQ(r.username, "");
     EXPECT_STREQ(r.nickname, "");
@@ -89,8 +87,7 @@ TEST(PersonRecordTest, NewRecordHasTheDefaults)
     EXPECT_EQ(r.opt_e, -1);
 }
 
-TEST(PersonRecordTest, AssignPersonCopiesByName)
-{
+TEST(PersonRecordTest, AssignPersonCopiesByName) {
     CPersonRecord r;
     r.AssignPerson(DistinctPerson());
     EXPECT_EQ(r.id, 0xA1B2C3D4u);
@@ -133,8 +130,7 @@ TEST(PersonRecordTest, AssignPersonCopiesByName)
 }
 
 // The lobby's texts need not end in a zero byte: every text is cut to its field and terminated.
-TEST(PersonRecordTest, AssignPersonCutsUnterminatedTexts)
-{
+TEST(PersonRecordTest, AssignPersonCutsUnterminatedTexts) {
     PERSON p = DistinctPerson();
     std::memset(p.username, 'u', sizeof p.username);
     std::memset(p.nickname, '\xB0', sizeof p.nickname);
@@ -149,12 +145,12 @@ TEST(PersonRecordTest, AssignPersonCutsUnterminatedTexts)
     EXPECT_EQ(std::string(r.nickname), std::string(32, '\xB0'));
     EXPECT_EQ(std::string(r.m_sSRemark), std::string(39, 's'));
     EXPECT_EQ(std::string(r.m_sDRemark), std::string(19, 'd'));
-    EXPECT_EQ(std::string(r.school_name), std::string(20, 'c')) << "the whole field fits the record's";
+    EXPECT_EQ(std::string(r.school_name), std::string(20, 'c'))
+        << "the whole field fits the record's";
     EXPECT_EQ(std::string(r.level_name), std::string(19, 'l'));
 }
 
-TEST(PersonRecordTest, RefereesAreChiefOrAssistant)
-{
+TEST(PersonRecordTest, RefereesAreChiefOrAssistant) {
     CRefereeRecord referee;
     referee.m_nPersonId = 31;
     std::strcpy(referee.m_sUserName, "judge");
@@ -187,17 +183,16 @@ TEST(PersonRecordTest, RefereesAreChiefOrAssistant)
     EXPECT_EQ(r.link_num, 1);
 }
 
-TEST(PersonRecordTest, Predicates)
-{
+TEST(PersonRecordTest, Predicates) {
     const struct {
         int32_t startgame, forceexit;
         uint16_t forbid;
         bool forceExitForbidden;
     } cases[] = {
-        {0, 0, 0, true},       // no game started yet
+        {0, 0, 0, true},  // no game started yet
         {50, 1, 0, false},
         {50, 2, 0, true},
-        {1000, 0, 0x1000, true},  // forbidden by the administrator
+        {1000, 0, 0x1000, true},      // forbidden by the administrator
         {INT_MAX, INT_MAX, 0, true},  // no overflow
         {0, -5, 0, false},
     };
@@ -206,7 +201,8 @@ TEST(PersonRecordTest, Predicates)
         r.startgame_num = c.startgame;
         r.forceexit_num = c.forceexit;
         r.forbidtype = c.forbid;
-        EXPECT_EQ(r.IsForceExitForbidden(), c.forceExitForbidden) << c.startgame << "/" << c.forceexit;
+        EXPECT_EQ(r.IsForceExitForbidden(), c.forceExitForbidden)
+            << c.startgame << "/" << c.forceexit;
     }
 
     CPersonRecord r;
@@ -222,15 +218,14 @@ TEST(PersonRecordTest, Predicates)
     EXPECT_FALSE(r.IsAdministrator());
 }
 
-TEST(PersonRecordTest, LevelsDoubleWithEveryStep)
-{
+TEST(PersonRecordTest, LevelsDoubleWithEveryStep) {
     const struct {
         int32_t step, score;
         int level;
     } cases[] = {
-        {100, 99, 0}, {100, 100, 1}, {100, 199, 1}, {100, 200, 2}, {100, 399, 2},
-        {100, 12800, 8}, {100, 25599, 8}, {100, 25600, 9}, {100, INT_MAX, 9},
-        {0, 5000, 0}, {-10, 5000, 0}, {100, -5, 0}, {INT_MAX, INT_MAX, 1},
+        {100, 99, 0},    {100, 100, 1},   {100, 199, 1},         {100, 200, 2},     {100, 399, 2},
+        {100, 12800, 8}, {100, 25599, 8}, {100, 25600, 9},       {100, INT_MAX, 9}, {0, 5000, 0},
+        {-10, 5000, 0},  {100, -5, 0},    {INT_MAX, INT_MAX, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LevelIndexForScore(c.step, c.score), c.level) << c.step << " " << c.score;

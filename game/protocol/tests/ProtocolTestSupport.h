@@ -1,4 +1,5 @@
-// Test helpers: the tests' own integrity keys, a clean protocol state, hex text, a recording notice.
+// Test helpers: the tests' own integrity keys, a clean protocol state, hex text, a recording
+// notice.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,8 +14,7 @@
 #include "ProtocolState.h"
 
 // Test values only: tag "TEST", shared 0x11223344, opening 0x55667788, closing 0x99AABBCC.
-inline CIntegrityKeys TestKeys()
-{
+inline CIntegrityKeys TestKeys() {
     CIntegrityKeys keys;
     keys.m_headerTag = {'T', 'E', 'S', 'T'};
     keys.m_nSharedConstant = 0x11223344u;
@@ -26,23 +26,20 @@ inline CIntegrityKeys TestKeys()
 // Every framing test starts from a fresh process state with the test keys.
 class ProtocolTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         InstallIntegrityKeys(TestKeys());
         ResetProtocolState();
     }
 };
 
-inline std::vector<uint8_t> FromHex(const std::string& hex)
-{
+inline std::vector<uint8_t> FromHex(const std::string& hex) {
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
         bytes.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
     return bytes;
 }
 
-inline std::string ToHex(const uint8_t* data, size_t size)
-{
+inline std::string ToHex(const uint8_t* data, size_t size) {
     static const char digits[] = "0123456789abcdef";
     std::string hex;
     for (size_t i = 0; i < size; ++i) {
@@ -54,6 +51,8 @@ inline std::string ToHex(const uint8_t* data, size_t size)
 
 class CRecordingNotice : public IInvalidValueNotice {
 public:
-    void ShowInvalidValue(EInvalidValue kind, int value) override { m_calls.emplace_back(kind, value); }
+    void ShowInvalidValue(EInvalidValue kind, int value) override {
+        m_calls.emplace_back(kind, value);
+    }
     std::vector<std::pair<EInvalidValue, int>> m_calls;
 };

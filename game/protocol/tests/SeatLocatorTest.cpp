@@ -12,8 +12,7 @@ namespace {
 // A table of persons: (seat, status) pairs; keeps the records alive for the pointer list.
 class CTable {
 public:
-    CTable(std::initializer_list<std::pair<short, short>> persons)
-    {
+    CTable(std::initializer_list<std::pair<short, short>> persons) {
         for (const auto& p : persons) {
             m_records.push_back(std::make_unique<CPersonRecord>());
             m_records.back()->seatno = p.first;
@@ -27,19 +26,17 @@ private:
     std::vector<std::unique_ptr<CPersonRecord>> m_records;
 };
 
-std::vector<short> SeatsOfLocations(const CSeatLocator& locator, short seatNum)
-{
+std::vector<short> SeatsOfLocations(const CSeatLocator& locator, short seatNum) {
     std::vector<short> seats;
-    for (short loc = 0; loc < seatNum; ++loc)
-        seats.push_back(locator.GetSeatNoFromLoc(loc));
+    for (short loc = 0; loc < seatNum; ++loc) seats.push_back(locator.GetSeatNoFromLoc(loc));
     return seats;
 }
 
 }  // namespace
 
-TEST(SeatLocatorTest, FourPlayersSeenFromSeatTwo)
-{
-    CTable table({{0, kStatusPlaying}, {1, kStatusPlaying}, {2, kStatusPlaying}, {3, kStatusPlaying}});
+TEST(SeatLocatorTest, FourPlayersSeenFromSeatTwo) {
+    CTable table(
+        {{0, kStatusPlaying}, {1, kStatusPlaying}, {2, kStatusPlaying}, {3, kStatusPlaying}});
     CRecordingNotice notice;
     CSeatLocator locator(4, 2, table.m_pointers, notice);
     EXPECT_EQ(SeatsOfLocations(locator, 4), (std::vector<short>{2, 3, 0, 1}));
@@ -50,8 +47,7 @@ TEST(SeatLocatorTest, FourPlayersSeenFromSeatTwo)
     EXPECT_TRUE(notice.m_calls.empty());
 }
 
-TEST(SeatLocatorTest, TwoPlayersComeRoundAgain)
-{
+TEST(SeatLocatorTest, TwoPlayersComeRoundAgain) {
     CTable table({{0, kStatusPlaying}, {2, kStatusPlaying}});
     CRecordingNotice notice;
     CSeatLocator locator(4, 0, table.m_pointers, notice);
@@ -59,8 +55,7 @@ TEST(SeatLocatorTest, TwoPlayersComeRoundAgain)
     EXPECT_EQ(locator.GetLocFromSeatNo(2), 1);
 }
 
-TEST(SeatLocatorTest, OnlyMeOrNobodySeated)
-{
+TEST(SeatLocatorTest, OnlyMeOrNobodySeated) {
     CRecordingNotice notice;
     CTable onlyMe({{1, kStatusPlaying}, {3, kStatusWatching}});
     EXPECT_EQ(CSeatLocator(4, 1, onlyMe.m_pointers, notice).GetSeatNoFromLoc(1), 1);
@@ -72,9 +67,9 @@ TEST(SeatLocatorTest, OnlyMeOrNobodySeated)
 
 // A watcher's location 0 is the watched seat; watchers count for GetLocFromSeatNo (they carry
 // the seat they watch) but not for GetSeatNoFromLoc.
-TEST(SeatLocatorTest, WatcherSeesFromTheWatchedSeat)
-{
-    CTable table({{1, kStatusPlaying}, {3, kStatusPlaying}, {1, kStatusWatching}, {2, kStatusWatching}});
+TEST(SeatLocatorTest, WatcherSeesFromTheWatchedSeat) {
+    CTable table(
+        {{1, kStatusPlaying}, {3, kStatusPlaying}, {1, kStatusWatching}, {2, kStatusWatching}});
     CRecordingNotice notice;
     CSeatLocator locator(4, 1, table.m_pointers, notice);
     EXPECT_EQ(SeatsOfLocations(locator, 4), (std::vector<short>{1, 3, 1, 3}));
@@ -83,8 +78,7 @@ TEST(SeatLocatorTest, WatcherSeesFromTheWatchedSeat)
     EXPECT_EQ(locator.GetLocFromSeatNo(3), 2);
 }
 
-TEST(SeatLocatorTest, SeatsNotAtTheTableHaveNoLocation)
-{
+TEST(SeatLocatorTest, SeatsNotAtTheTableHaveNoLocation) {
     CTable table({{0, kStatusPlaying}, {2, kStatusPlaying}, {9, kStatusPlaying}});
     CRecordingNotice notice;
     CSeatLocator locator(4, 0, table.m_pointers, notice);
@@ -106,16 +100,16 @@ TEST(SeatLocatorTest, SeatsNotAtTheTableHaveNoLocation)
     EXPECT_TRUE(notice.m_calls.empty());
 }
 
-TEST(SeatLocatorTest, LocationsOutsideTheTableAreReported)
-{
+TEST(SeatLocatorTest, LocationsOutsideTheTableAreReported) {
     CTable table({{0, kStatusPlaying}});
     CRecordingNotice notice;
     CSeatLocator locator(4, 0, table.m_pointers, notice);
     EXPECT_EQ(locator.GetSeatNoFromLoc(-1), -1);
     EXPECT_EQ(locator.GetSeatNoFromLoc(4), -1);
     EXPECT_EQ(locator.GetSeatNoFromLoc(5), -1);
-    const std::vector<std::pair<EInvalidValue, int>> expected = {
-        {EInvalidValue::kLocation, -1}, {EInvalidValue::kLocation, 4}, {EInvalidValue::kLocation, 5}};
+    const std::vector<std::pair<EInvalidValue, int>> expected = {{EInvalidValue::kLocation, -1},
+                                                                 {EInvalidValue::kLocation, 4},
+                                                                 {EInvalidValue::kLocation, 5}};
     EXPECT_EQ(notice.m_calls, expected);
     EXPECT_EQ(FormatInvalidValueText(EInvalidValue::kLocation, 5), "GetSeatNoFromLoc: 无效loc:5");
 
@@ -126,8 +120,7 @@ TEST(SeatLocatorTest, LocationsOutsideTheTableAreReported)
 }
 
 // The walk is over g_nSeatNum, not a fixed four: a table of six seats.
-TEST(SeatLocatorTest, SixSeatTable)
-{
+TEST(SeatLocatorTest, SixSeatTable) {
     CTable table({{5, kStatusPlaying}, {1, kStatusPlaying}, {3, kStatusPlaying}});
     CRecordingNotice notice;
     CSeatLocator locator(6, 3, table.m_pointers, notice);

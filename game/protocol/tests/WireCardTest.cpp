@@ -4,14 +4,13 @@
 #include "ProtocolTestSupport.h"
 #include "WireCard.h"
 
-TEST(WireCardTest, DecodesTheCodeTable)
-{
+TEST(WireCardTest, DecodesTheCodeTable) {
     const struct {
         uint8_t code;
         int color, value;
     } cases[] = {
-        {0, -1, -1}, {4, 0, 14}, {6, 2, 14}, {8, 0, 2}, {41, 1, 10}, {44, 0, 11},
-        {51, 3, 12}, {55, 3, 13}, {56, 4, 17}, {57, 5, 18},
+        {0, -1, -1}, {4, 0, 14},  {6, 2, 14},  {8, 0, 2},   {41, 1, 10},
+        {44, 0, 11}, {51, 3, 12}, {55, 3, 13}, {56, 4, 17}, {57, 5, 18},
     };
     for (const auto& c : cases) {
         CRecordingNotice notice;
@@ -24,13 +23,11 @@ TEST(WireCardTest, DecodesTheCodeTable)
     }
 }
 
-TEST(WireCardTest, EveryCardRoundTrips)
-{
+TEST(WireCardTest, EveryCardRoundTrips) {
     CRecordingNotice notice;
     std::vector<card> all;
     for (int color = 0; color < 4; ++color)
-        for (int value = 2; value <= 14; ++value)
-            all.push_back({color, value});
+        for (int value = 2; value <= 14; ++value) all.push_back({color, value});
     all.push_back({4, 17});
     all.push_back({5, 18});
     uint8_t codes[kMaxWireCards] = {};
@@ -48,8 +45,7 @@ TEST(WireCardTest, EveryCardRoundTrips)
     EXPECT_EQ(codes[0], 8) << "two of diamonds";
 }
 
-TEST(WireCardTest, InvalidBytesAreReportedAndStillAddOneCardEach)
-{
+TEST(WireCardTest, InvalidBytesAreReportedAndStillAddOneCardEach) {
     const uint8_t codes[] = {3, 1, 58, 127, 0x80, 0xFF, 6};
     CRecordingNotice notice;
     std::vector<card> cards;
@@ -67,8 +63,7 @@ TEST(WireCardTest, InvalidBytesAreReportedAndStillAddOneCardEach)
     EXPECT_EQ(FormatInvalidValueText(EInvalidValue::kCardByte, 3), "FromCharsToCards:无效字符：3");
 }
 
-TEST(WireCardTest, CountIsClampedToTheBuffer)
-{
+TEST(WireCardTest, CountIsClampedToTheBuffer) {
     const uint8_t codes[3] = {8, 9, 10};
     CRecordingNotice notice;
     std::vector<card> cards = {{1, 5}};
@@ -79,8 +74,7 @@ TEST(WireCardTest, CountIsClampedToTheBuffer)
     EXPECT_TRUE(notice.m_calls.empty());
 }
 
-TEST(WireCardTest, EncodingRules)
-{
+TEST(WireCardTest, EncodingRules) {
     CRecordingNotice notice;
     uint8_t codes[60] = {};
     short count = 0;
@@ -102,7 +96,8 @@ TEST(WireCardTest, EncodingRules)
     EXPECT_TRUE(notice.m_calls.empty());
 
     // Cards without a code: reported with -1 and written as 0xFF, never as another card.
-    FromCardsToChars(count, codes, sizeof codes, {{-1, -1}, {6, 5}, {0, 1}, {2, 15}, {1, 9}}, notice);
+    FromCardsToChars(count, codes, sizeof codes, {{-1, -1}, {6, 5}, {0, 1}, {2, 15}, {1, 9}},
+                     notice);
     EXPECT_EQ(count, 5);
     EXPECT_EQ(codes[0], 0xFF);
     EXPECT_EQ(codes[1], 0xFF);
@@ -111,7 +106,8 @@ TEST(WireCardTest, EncodingRules)
     EXPECT_EQ(codes[4], 37);
     ASSERT_EQ(notice.m_calls.size(), 4u);
     EXPECT_EQ(notice.m_calls[0], std::make_pair(EInvalidValue::kCardCode, -1));
-    EXPECT_EQ(FormatInvalidValueText(EInvalidValue::kCardCode, -1), "FromCardsToChars:无效字符：-1");
+    EXPECT_EQ(FormatInvalidValueText(EInvalidValue::kCardCode, -1),
+              "FromCardsToChars:无效字符：-1");
 
     // Jokers by colour or by value.
     FromCardsToChars(count, codes, sizeof codes, {{4, 0}, {0, 17}, {5, 0}, {0, 18}}, notice);

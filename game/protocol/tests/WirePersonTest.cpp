@@ -19,17 +19,19 @@ struct CFieldCase {
     std::function<int64_t(const CPersonRecord&)> get;
 };
 
-#define FIELD(offset, width, name) CFieldCase{offset, width, [](const CPersonRecord& r) -> int64_t { return r.name; }}
+#define FIELD(offset, width, name)                                              \
+    CFieldCase {                                                                \
+        offset, width, [](const CPersonRecord& r) -> int64_t { return r.name; } \
+    }
 
 // A distinct value per offset that fits every field's type.
-int64_t ValueAt(size_t offset, int width)
-{
-    return width == 2 ? 0x100 + static_cast<int64_t>(offset) : 0x01000000 + static_cast<int64_t>(offset);
+int64_t ValueAt(size_t offset, int width) {
+    return width == 2 ? 0x100 + static_cast<int64_t>(offset)
+                      : 0x01000000 + static_cast<int64_t>(offset);
 }
 
 template <size_t N>
-std::vector<uint8_t> WireWith(const std::vector<CFieldCase>& fields)
-{
+std::vector<uint8_t> WireWith(const std::vector<CFieldCase>& fields) {
     std::vector<uint8_t> bytes(N, 0);
     for (const CFieldCase& f : fields) {
         if (f.width == 2)
@@ -40,64 +42,129 @@ std::vector<uint8_t> WireWith(const std::vector<CFieldCase>& fields)
     return bytes;
 }
 
-void PutText(std::vector<uint8_t>& bytes, size_t offset, const char* text)
-{
+void PutText(std::vector<uint8_t>& bytes, size_t offset, const char* text) {
     std::memcpy(bytes.data() + offset, text, std::strlen(text));
 }
 
-void ExpectFields(const CPersonRecord& record, const std::vector<CFieldCase>& fields, const char* layout)
-{
+void ExpectFields(const CPersonRecord& record, const std::vector<CFieldCase>& fields,
+                  const char* layout) {
     for (const CFieldCase& f : fields)
         EXPECT_EQ(f.get(record), ValueAt(f.offset, f.width)) << layout << " offset " << f.offset;
 }
 
 const std::vector<CFieldCase> kFields256 = {
-    FIELD(0, 4, id), FIELD(72, 2, sex), FIELD(74, 2, headpicid), FIELD(76, 2, ismember),
-    FIELD(78, 2, level), FIELD(80, 2, priority), FIELD(82, 2, forbidtype), FIELD(84, 4, money),
-    FIELD(88, 4, wealth), FIELD(144, 4, ip), FIELD(160, 4, proxyip), FIELD(164, 2, networkspeed),
-    FIELD(168, 4, link_num), FIELD(172, 4, break_num), FIELD(176, 4, startgame_num),
-    FIELD(180, 4, forceexit_num), FIELD(188, 2, is_permit_watch), FIELD(192, 4, gamescore),
-    FIELD(196, 4, winnum), FIELD(200, 4, losenum), FIELD(204, 4, equalnum), FIELD(208, 2, score_level),
-    FIELD(212, 4, teamid), FIELD(216, 2, status), FIELD(218, 2, deskno), FIELD(220, 2, seatno),
-    FIELD(222, 2, watchno), FIELD(224, 4, ext_e), FIELD(228, 4, ext_d), FIELD(232, 4, ext_f),
+    FIELD(0, 4, id),
+    FIELD(72, 2, sex),
+    FIELD(74, 2, headpicid),
+    FIELD(76, 2, ismember),
+    FIELD(78, 2, level),
+    FIELD(80, 2, priority),
+    FIELD(82, 2, forbidtype),
+    FIELD(84, 4, money),
+    FIELD(88, 4, wealth),
+    FIELD(144, 4, ip),
+    FIELD(160, 4, proxyip),
+    FIELD(164, 2, networkspeed),
+    FIELD(168, 4, link_num),
+    FIELD(172, 4, break_num),
+    FIELD(176, 4, startgame_num),
+    FIELD(180, 4, forceexit_num),
+    FIELD(188, 2, is_permit_watch),
+    FIELD(192, 4, gamescore),
+    FIELD(196, 4, winnum),
+    FIELD(200, 4, losenum),
+    FIELD(204, 4, equalnum),
+    FIELD(208, 2, score_level),
+    FIELD(212, 4, teamid),
+    FIELD(216, 2, status),
+    FIELD(218, 2, deskno),
+    FIELD(220, 2, seatno),
+    FIELD(222, 2, watchno),
+    FIELD(224, 4, ext_e),
+    FIELD(228, 4, ext_d),
+    FIELD(232, 4, ext_f),
 };
 
 const std::vector<CFieldCase> kFields264 = {
-    FIELD(0, 4, id), FIELD(72, 2, sex), FIELD(74, 2, headpicid), FIELD(76, 2, ismember),
-    FIELD(78, 2, level), FIELD(80, 2, priority), FIELD(82, 2, forbidtype), FIELD(84, 4, money),
-    FIELD(88, 4, wealth), FIELD(92, 2, ext_a), FIELD(94, 2, ext_b), FIELD(96, 2, ext_c),
-    FIELD(152, 4, ip), FIELD(168, 4, proxyip), FIELD(172, 2, networkspeed), FIELD(176, 4, link_num),
-    FIELD(180, 4, break_num), FIELD(184, 4, startgame_num), FIELD(188, 4, forceexit_num),
-    FIELD(192, 4, online_points), FIELD(196, 2, is_permit_watch), FIELD(200, 4, gamescore),
-    FIELD(204, 4, winnum), FIELD(208, 4, losenum), FIELD(212, 4, equalnum), FIELD(216, 2, score_level),
-    FIELD(220, 4, teamid), FIELD(224, 2, status), FIELD(226, 2, deskno), FIELD(228, 2, seatno),
-    FIELD(230, 2, watchno), FIELD(232, 4, ext_e), FIELD(236, 4, ext_d), FIELD(240, 4, ext_f),
+    FIELD(0, 4, id),
+    FIELD(72, 2, sex),
+    FIELD(74, 2, headpicid),
+    FIELD(76, 2, ismember),
+    FIELD(78, 2, level),
+    FIELD(80, 2, priority),
+    FIELD(82, 2, forbidtype),
+    FIELD(84, 4, money),
+    FIELD(88, 4, wealth),
+    FIELD(92, 2, ext_a),
+    FIELD(94, 2, ext_b),
+    FIELD(96, 2, ext_c),
+    FIELD(152, 4, ip),
+    FIELD(168, 4, proxyip),
+    FIELD(172, 2, networkspeed),
+    FIELD(176, 4, link_num),
+    FIELD(180, 4, break_num),
+    FIELD(184, 4, startgame_num),
+    FIELD(188, 4, forceexit_num),
+    FIELD(192, 4, online_points),
+    FIELD(196, 2, is_permit_watch),
+    FIELD(200, 4, gamescore),
+    FIELD(204, 4, winnum),
+    FIELD(208, 4, losenum),
+    FIELD(212, 4, equalnum),
+    FIELD(216, 2, score_level),
+    FIELD(220, 4, teamid),
+    FIELD(224, 2, status),
+    FIELD(226, 2, deskno),
+    FIELD(228, 2, seatno),
+    FIELD(230, 2, watchno),
+    FIELD(232, 4, ext_e),
+    FIELD(236, 4, ext_d),
+    FIELD(240, 4, ext_f),
 };
 
 // Shared by both 228-byte layouts.
 const std::vector<CFieldCase> kFields228 = {
-    FIELD(0, 4, id), FIELD(72, 2, sex), FIELD(74, 2, headpicid), FIELD(88, 4, ip),
-    FIELD(104, 4, proxyip), FIELD(108, 2, networkspeed), FIELD(110, 2, opt_a), FIELD(112, 2, opt_b),
-    FIELD(114, 2, opt_c), FIELD(120, 4, gamescore), FIELD(124, 4, winnum), FIELD(128, 4, losenum),
-    FIELD(132, 4, equalnum), FIELD(136, 2, status), FIELD(138, 2, deskno), FIELD(140, 2, seatno),
-    FIELD(142, 2, watchno), FIELD(144, 4, ext_e), FIELD(148, 4, ext_d), FIELD(152, 4, ext_f),
+    FIELD(0, 4, id),          FIELD(72, 2, sex),      FIELD(74, 2, headpicid),
+    FIELD(88, 4, ip),         FIELD(104, 4, proxyip), FIELD(108, 2, networkspeed),
+    FIELD(110, 2, opt_a),     FIELD(112, 2, opt_b),   FIELD(114, 2, opt_c),
+    FIELD(120, 4, gamescore), FIELD(124, 4, winnum),  FIELD(128, 4, losenum),
+    FIELD(132, 4, equalnum),  FIELD(136, 2, status),  FIELD(138, 2, deskno),
+    FIELD(140, 2, seatno),    FIELD(142, 2, watchno), FIELD(144, 4, ext_e),
+    FIELD(148, 4, ext_d),     FIELD(152, 4, ext_f),
 };
 
 const std::vector<CFieldCase> kFields236 = {
-    FIELD(0, 4, id), FIELD(72, 2, sex), FIELD(74, 2, headpicid), FIELD(88, 4, ip),
-    FIELD(104, 4, proxyip), FIELD(108, 2, networkspeed), FIELD(110, 2, opt_e), FIELD(112, 2, opt_a),
-    FIELD(114, 2, opt_b), FIELD(116, 2, opt_c), FIELD(118, 2, is_permit_watch), FIELD(120, 4, gamescore),
-    FIELD(124, 4, winnum), FIELD(128, 4, losenum), FIELD(132, 4, equalnum), FIELD(136, 2, opt_f),
-    FIELD(138, 2, forceexit_num), FIELD(140, 2, break_num), FIELD(142, 2, status), FIELD(144, 2, deskno),
-    FIELD(146, 2, seatno), FIELD(148, 2, watchno), FIELD(152, 4, ext_e), FIELD(156, 4, ext_d),
+    FIELD(0, 4, id),
+    FIELD(72, 2, sex),
+    FIELD(74, 2, headpicid),
+    FIELD(88, 4, ip),
+    FIELD(104, 4, proxyip),
+    FIELD(108, 2, networkspeed),
+    FIELD(110, 2, opt_e),
+    FIELD(112, 2, opt_a),
+    FIELD(114, 2, opt_b),
+    FIELD(116, 2, opt_c),
+    FIELD(118, 2, is_permit_watch),
+    FIELD(120, 4, gamescore),
+    FIELD(124, 4, winnum),
+    FIELD(128, 4, losenum),
+    FIELD(132, 4, equalnum),
+    FIELD(136, 2, opt_f),
+    FIELD(138, 2, forceexit_num),
+    FIELD(140, 2, break_num),
+    FIELD(142, 2, status),
+    FIELD(144, 2, deskno),
+    FIELD(146, 2, seatno),
+    FIELD(148, 2, watchno),
+    FIELD(152, 4, ext_e),
+    FIELD(156, 4, ext_d),
     FIELD(160, 4, ext_f),
 };
 
 #undef FIELD
 
 // A record as an earlier list left it: friend flags set, values a layout may not carry.
-CPersonRecord KnownRecord()
-{
+CPersonRecord KnownRecord() {
     CPersonRecord record;
     record.ismyfriend = record.ismydislike = 1;
     record.ismember = 77;
@@ -108,8 +175,7 @@ CPersonRecord KnownRecord()
 
 }  // namespace
 
-TEST(WirePersonTest, Layout256ReadsEveryFieldAtItsOffset)
-{
+TEST(WirePersonTest, Layout256ReadsEveryFieldAtItsOffset) {
     std::vector<uint8_t> bytes = WireWith<256>(kFields256);
     StoreBE32(bytes.data() + 92, 0x0001FFFF);  // groupid: low 16 bits, sign-extended
     PutText(bytes, 4, "user256");
@@ -133,8 +199,7 @@ TEST(WirePersonTest, Layout256ReadsEveryFieldAtItsOffset)
     EXPECT_EQ(record.online_points, 42) << "not carried by this layout";
 }
 
-TEST(WirePersonTest, Layout264ReadsEveryFieldAtItsOffset)
-{
+TEST(WirePersonTest, Layout264ReadsEveryFieldAtItsOffset) {
     std::vector<uint8_t> bytes = WireWith<264>(kFields264);
     StoreBE32(bytes.data() + 100, 0x00007FFF);
     PutText(bytes, 104, "school264");
@@ -150,11 +215,11 @@ TEST(WirePersonTest, Layout264ReadsEveryFieldAtItsOffset)
     EXPECT_EQ(record.ismyfriend, 0);
 }
 
-TEST(WirePersonTest, Layouts228AAnd228BDifferOnlyWhereTheyShould)
-{
+TEST(WirePersonTest, Layouts228AAnd228BDifferOnlyWhereTheyShould) {
     std::vector<CFieldCase> fieldsA = kFields228;
     fieldsA.push_back({116, 2, [](const CPersonRecord& r) -> int64_t { return r.opt_d; }});
-    fieldsA.push_back({118, 2, [](const CPersonRecord& r) -> int64_t { return r.is_permit_watch; }});
+    fieldsA.push_back(
+        {118, 2, [](const CPersonRecord& r) -> int64_t { return r.is_permit_watch; }});
     std::vector<uint8_t> bytesA = WireWith<228>(fieldsA);
     StoreBE32(bytesA.data() + 176, 0xFFFF8000u);
     PutText(bytesA, 180, "schoolA");
@@ -169,7 +234,8 @@ TEST(WirePersonTest, Layouts228AAnd228BDifferOnlyWhereTheyShould)
     EXPECT_EQ(a.money, 5000);
 
     std::vector<CFieldCase> fieldsB = kFields228;
-    fieldsB.push_back({116, 2, [](const CPersonRecord& r) -> int64_t { return r.is_permit_watch; }});
+    fieldsB.push_back(
+        {116, 2, [](const CPersonRecord& r) -> int64_t { return r.is_permit_watch; }});
     fieldsB.push_back({214, 2, [](const CPersonRecord& r) -> int64_t { return r.ismember; }});
     fieldsB.push_back({216, 2, [](const CPersonRecord& r) -> int64_t { return r.level; }});
     fieldsB.push_back({220, 4, [](const CPersonRecord& r) -> int64_t { return r.money; }});
@@ -184,8 +250,7 @@ TEST(WirePersonTest, Layouts228AAnd228BDifferOnlyWhereTheyShould)
     EXPECT_EQ(b.opt_d, 0) << "228B carries no opt_d: the default stays";
 }
 
-TEST(WirePersonTest, Layout236WidensItsSixteenBitCounters)
-{
+TEST(WirePersonTest, Layout236WidensItsSixteenBitCounters) {
     std::vector<uint8_t> bytes = WireWith<236>(kFields236);
     PutText(bytes, 188, "school236");
     CNetPerson236 wire;
@@ -201,17 +266,16 @@ TEST(WirePersonTest, Layout236WidensItsSixteenBitCounters)
     EXPECT_EQ(record.forceexit_num, -2) << "widened with its sign";
 }
 
-TEST(WirePersonTest, BlockedNicknameOfFiveBytesOrMoreBecomesTheUserName)
-{
+TEST(WirePersonTest, BlockedNicknameOfFiveBytesOrMoreBecomesTheUserName) {
     const struct {
         const char* nickname;
         uint16_t forbidtype;
         const char* expected;
     } cases[] = {
-        {"nick56", 0x00C0, "user"},   // 6 bytes, both bits: replaced
-        {"nick5", 0x00C0, "user"},    // exactly 5 bytes
-        {"nic4", 0x00C0, "nic4"},     // 4 bytes: kept
-        {"nick56", 0x0080, "nick56"}, // one bit only: kept
+        {"nick56", 0x00C0, "user"},    // 6 bytes, both bits: replaced
+        {"nick5", 0x00C0, "user"},     // exactly 5 bytes
+        {"nic4", 0x00C0, "nic4"},      // 4 bytes: kept
+        {"nick56", 0x0080, "nick56"},  // one bit only: kept
         {"nick56", 0xFFFF, "user"},
     };
     for (const auto& c : cases) {
@@ -234,9 +298,8 @@ TEST(WirePersonTest, BlockedNicknameOfFiveBytesOrMoreBecomesTheUserName)
     }
 }
 
-TEST(WirePersonTest, UnterminatedNamesAreCutTo33AndGbkSurvivesByteForByte)
-{
-    std::vector<uint8_t> bytes(256, 'x');  // no zero byte anywhere
+TEST(WirePersonTest, UnterminatedNamesAreCutTo33AndGbkSurvivesByteForByte) {
+    std::vector<uint8_t> bytes(256, 'x');               // no zero byte anywhere
     const char gbkName[] = "\xD5\xC5\xC8\xFD\xB7\xE1";  // a GBK name, 6 bytes
     std::memcpy(bytes.data() + 38, gbkName, sizeof gbkName);
     CNetPerson256 wire;
@@ -250,8 +313,7 @@ TEST(WirePersonTest, UnterminatedNamesAreCutTo33AndGbkSurvivesByteForByte)
     EXPECT_EQ(std::string(record.ext_text), std::string(19, 'x'));
 }
 
-TEST(WirePersonTest, NameCutsStopAtACharacterBoundary)
-{
+TEST(WirePersonTest, NameCutsStopAtACharacterBoundary) {
     // 32 single-byte characters and then a double-byte one across the 33-byte cut: the cut
     // keeps 32 bytes rather than half a character.
     std::vector<uint8_t> bytes(256, 0);
@@ -264,8 +326,7 @@ TEST(WirePersonTest, NameCutsStopAtACharacterBoundary)
     EXPECT_EQ(std::string(record.nickname), std::string(32, 'x'));
 }
 
-TEST(WirePersonTest, BodiesShorterThanTheirLayoutAreRejected)
-{
+TEST(WirePersonTest, BodiesShorterThanTheirLayoutAreRejected) {
     std::vector<uint8_t> bytes(300, 0x11);
     CNetPerson256 w256;
     CNetPerson264 w264;
@@ -286,8 +347,7 @@ TEST(WirePersonTest, BodiesShorterThanTheirLayoutAreRejected)
     EXPECT_TRUE(avatar.NetToHost(bytes.data(), 300));
 }
 
-TEST(WirePersonTest, RefereeAndAvatarRecords)
-{
+TEST(WirePersonTest, RefereeAndAvatarRecords) {
     std::vector<uint8_t> bytes(48, 0);
     StoreBE32(bytes.data(), 987);
     PutText(bytes, 4, "judge");

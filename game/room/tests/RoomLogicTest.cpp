@@ -19,8 +19,7 @@ TEST(JointSeats, DoubleAndSingleTables) {
         {true, 5, 2, 6, 2, 2},   // odd desk: seats after the even desk's
         {true, 4, 2, 2, 2, 2},   // even desk keeps its numbers
         {false, 5, 2, 2, 5, 2},  // single table: unchanged
-        {true, -1, 2, -1, -1, -1},
-        {true, 3, -1, -1, -1, -1},
+        {true, -1, 2, -1, -1, -1}, {true, 3, -1, -1, -1, -1},
     };
     for (const Case& c : cases) {
         CJointSeats seats;

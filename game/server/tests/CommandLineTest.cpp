@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(FindOneOf, ReturnsTheTextAfterTheFirstMatch)
-{
+TEST(FindOneOf, ReturnsTheTextAfterTheFirstMatch) {
     const char* text = "abc/RegServer";
     EXPECT_STREQ(FindOneOf(text, "-/"), "RegServer");
     EXPECT_STREQ(FindOneOf("x-y/z", "-/"), "y/z");
@@ -17,12 +16,17 @@ TEST(FindOneOf, ReturnsTheTextAfterTheFirstMatch)
     EXPECT_EQ(FindOneOf(nullptr, "-/"), nullptr);
 }
 
-TEST(FindOneOf, StepsByDoubleByteCharacters)
-{
+TEST(FindOneOf, StepsByDoubleByteCharacters) {
     // 0x2F is no GBK trail byte: 0x95 0x2F are two characters and the '/' counts.
-    EXPECT_STREQ(FindOneOf("\x95\x2F" "abc", "/"), "abc");
+    EXPECT_STREQ(FindOneOf("\x95\x2F"
+                           "abc",
+                           "/"),
+                 "abc");
     // 0x5C is a trail byte: 0x95 0x5C is one character, not a backslash.
-    EXPECT_EQ(FindOneOf("\x95\x5C" "abc", "\\"), nullptr);
+    EXPECT_EQ(FindOneOf("\x95\x5C"
+                        "abc",
+                        "\\"),
+              nullptr);
     EXPECT_STREQ(FindOneOf("\x95\x40/x", "/"), "x");
     // A double-byte character among the wanted characters matches only as a whole.
     EXPECT_STREQ(FindOneOf("a张b", "张"), "b");
@@ -30,8 +34,7 @@ TEST(FindOneOf, StepsByDoubleByteCharacters)
     EXPECT_STREQ(FindOneOf("a\xD5", "\xD5"), "");
 }
 
-TEST(RegistrationRequest, MatchesTheRestOfTheLineWithoutCase)
-{
+TEST(RegistrationRequest, MatchesTheRestOfTheLineWithoutCase) {
     const struct {
         const char* line;
         ERegistrationRequest expected;
@@ -46,12 +49,10 @@ TEST(RegistrationRequest, MatchesTheRestOfTheLineWithoutCase)
         {"", ERegistrationRequest::None},
         {"/Reg/RegServer", ERegistrationRequest::Register},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ScanRegistrationRequest(c.line), c.expected) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(ScanRegistrationRequest(c.line), c.expected) << c.line;
 }
 
-TEST(StartedByCom, EmbeddingOrAutomationSwitch)
-{
+TEST(StartedByCom, EmbeddingOrAutomationSwitch) {
     EXPECT_TRUE(IsStartedByCom("-Embedding"));
     EXPECT_TRUE(IsStartedByCom("/embedding"));
     EXPECT_TRUE(IsStartedByCom("  -x  /Automation "));

@@ -7,8 +7,8 @@
 
 namespace {
 
-PERSON MakePerson(uint32_t id, const char* userName, int16_t seat, int16_t status, int16_t desk = 0)
-{
+PERSON MakePerson(uint32_t id, const char* userName, int16_t seat, int16_t status,
+                  int16_t desk = 0) {
     PERSON person;
     std::memset(&person, 0, sizeof person);
     person.id = id;
@@ -19,8 +19,7 @@ PERSON MakePerson(uint32_t id, const char* userName, int16_t seat, int16_t statu
     return person;
 }
 
-TEST(LobbySettings, DefaultsOfTheApplicationObject)
-{
+TEST(LobbySettings, DefaultsOfTheApplicationObject) {
     CLobbySettings s;
     EXPECT_EQ(s.m_nSubType, 1);
     EXPECT_EQ(s.m_nServiceType, 0);
@@ -33,8 +32,7 @@ TEST(LobbySettings, DefaultsOfTheApplicationObject)
     EXPECT_TRUE(s.m_serverAddress.m_sHost.empty());
 }
 
-TEST(LobbySettings, AddPersonKeepsTheFirstRecordOfAnIdAndSetsTheStatus)
-{
+TEST(LobbySettings, AddPersonKeepsTheFirstRecordOfAnIdAndSetsTheStatus) {
     CLobbySettings s;
     s.AddPerson(MakePerson(7, "first", 0, 2));
     s.AddPerson(MakePerson(7, "second", 1, 3));
@@ -47,14 +45,12 @@ TEST(LobbySettings, AddPersonKeepsTheFirstRecordOfAnIdAndSetsTheStatus)
     EXPECT_EQ(s.m_persons[2]->status, kStatusPlaying);
 }
 
-TEST(LobbySettings, UnterminatedGbkTextsAreCutAtWholeCharacters)
-{
+TEST(LobbySettings, UnterminatedGbkTextsAreCutAtWholeCharacters) {
     PERSON person = MakePerson(1, "", 0, 4);
     // 17 two-byte characters fill the 34 bytes with no terminator; the record keeps 33 bytes,
     // so 16 characters.
     std::string name;
-    for (int i = 0; i < 17; ++i)
-        name += "张";
+    for (int i = 0; i < 17; ++i) name += "张";
     std::memcpy(person.username, name.data(), 34);
     std::memcpy(person.nickname, ("a" + name).data(), 34);  // a, then 16.5 characters
     std::memset(person.level_name, 'L', sizeof person.level_name);
@@ -68,8 +64,7 @@ TEST(LobbySettings, UnterminatedGbkTextsAreCutAtWholeCharacters)
     EXPECT_EQ(std::string(s.m_persons[0]->m_sDRemark), std::string(19, 'r'));
 }
 
-TEST(LobbySettings, SetMePicksTheLastMatchAndSetMyIdTheFirst)
-{
+TEST(LobbySettings, SetMePicksTheLastMatchAndSetMyIdTheFirst) {
     CLobbySettings s;
     s.AddPerson(MakePerson(1, "same", 0, 4));
     s.AddPerson(MakePerson(2, "same", 1, 4));
@@ -87,8 +82,7 @@ TEST(LobbySettings, SetMePicksTheLastMatchAndSetMyIdTheFirst)
     EXPECT_EQ(s.m_pMe->id, 3u);
 }
 
-TEST(LobbySettings, LargeIdsCompareAsUnsigned)
-{
+TEST(LobbySettings, LargeIdsCompareAsUnsigned) {
     CLobbySettings s;
     s.AddPerson(MakePerson(0xFFFFFFF0u, "big", 0, 4));
     s.SetMyID(static_cast<int32_t>(0xFFFFFFF0u));
@@ -96,8 +90,7 @@ TEST(LobbySettings, LargeIdsCompareAsUnsigned)
     EXPECT_STREQ(s.m_pMe->username, "big");
 }
 
-TEST(LobbySettings, PortsAreUnsignedSixteenBits)
-{
+TEST(LobbySettings, PortsAreUnsignedSixteenBits) {
     CLobbySettings s;
     s.SetGameSockIp("10.0.0.1", static_cast<int16_t>(40000));
     EXPECT_EQ(s.m_serverAddress.m_nPort, 40000);
@@ -107,8 +100,7 @@ TEST(LobbySettings, PortsAreUnsignedSixteenBits)
     EXPECT_EQ(s.m_serverAddress.m_nPort, 8080);
 }
 
-TEST(LobbySettings, WatchStyles)
-{
+TEST(LobbySettings, WatchStyles) {
     const struct {
         int16_t style;
         int player;
@@ -122,8 +114,7 @@ TEST(LobbySettings, WatchStyles)
     }
 }
 
-TEST(LobbySettings, ProxyCredentialsOnlyWhenBothAreGiven)
-{
+TEST(LobbySettings, ProxyCredentialsOnlyWhenBothAreGiven) {
     CLobbySettings s;
     s.SetProxyStyle(1, 2, -1);
     EXPECT_EQ(s.m_serverAddress.m_bUseProxy, 1);
@@ -139,8 +130,7 @@ TEST(LobbySettings, ProxyCredentialsOnlyWhenBothAreGiven)
     EXPECT_EQ(s.m_serverAddress.m_sProxyUser, "user");
 }
 
-TEST(LobbySettings, SettersAfterTheWindowExistsChangeNothing)
-{
+TEST(LobbySettings, SettersAfterTheWindowExistsChangeNothing) {
     CLobbySettings s;
     s.AddPerson(MakePerson(1, "me", 0, 4));
     s.SetMe("me");
@@ -188,16 +178,14 @@ TEST(LobbySettings, SettersAfterTheWindowExistsChangeNothing)
     EXPECT_EQ(s.m_bStartupFailed, 0);
 }
 
-TEST(LobbySettings, ShowWindowWithoutAUserMarksTheStartUpFailed)
-{
+TEST(LobbySettings, ShowWindowWithoutAUserMarksTheStartUpFailed) {
     CLobbySettings s;
     s.AddPerson(MakePerson(1, "someone", 0, 4));
     EXPECT_TRUE(s.PrepareShowWindow());
     EXPECT_EQ(s.m_bStartupFailed, 1);
 }
 
-TEST(LobbySettings, FindPersonBySeatAndDesk)
-{
+TEST(LobbySettings, FindPersonBySeatAndDesk) {
     CLobbySettings s;
     s.AddPerson(MakePerson(1, "a", 0, 4, 1));
     s.AddPerson(MakePerson(2, "b", 1, 4, 1));
@@ -222,8 +210,7 @@ TEST(LobbySettings, FindPersonBySeatAndDesk)
     EXPECT_EQ(s.FindPerson(2, 1, 4)->id, 2u);
 }
 
-TEST(LobbySettings, LevelNamesAndClearing)
-{
+TEST(LobbySettings, LevelNamesAndClearing) {
     CLobbySettings s;
     s.SetLevel(100);
     s.AddLevelInfo("新手");

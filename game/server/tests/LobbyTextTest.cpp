@@ -7,24 +7,21 @@
 
 namespace {
 
-GAMESTR Filled(const std::string& bytes)
-{
+GAMESTR Filled(const std::string& bytes) {
     GAMESTR text;
     std::memset(text.str, 'x', sizeof text.str);
     std::memcpy(text.str, bytes.data(), std::min(bytes.size(), sizeof text.str));
     return text;
 }
 
-TEST(LobbyText, ReadsUpToTheTerminator)
-{
+TEST(LobbyText, ReadsUpToTheTerminator) {
     GAMESTR text = Filled(std::string("张三", 4) + '\0');
     EXPECT_EQ(ReadGameStr(&text), "张三");
     EXPECT_EQ(ReadGameStr(nullptr), "");
     EXPECT_EQ(ReadLobbyText(nullptr, 10), "");
 }
 
-TEST(LobbyText, UnterminatedBufferStopsAtItsEnd)
-{
+TEST(LobbyText, UnterminatedBufferStopsAtItsEnd) {
     GAMESTR text = Filled("");
     EXPECT_EQ(ReadGameStr(&text), std::string(100, 'x'));
 
@@ -33,8 +30,7 @@ TEST(LobbyText, UnterminatedBufferStopsAtItsEnd)
     EXPECT_EQ(ReadBigGameStr(&big), std::string(500, 'y'));
 }
 
-TEST(LobbyText, UnterminatedBufferNeverEndsInHalfACharacter)
-{
+TEST(LobbyText, UnterminatedBufferNeverEndsInHalfACharacter) {
     // 99 ASCII bytes and a lead byte whose trail byte lies beyond the buffer.
     std::string bytes(99, 'a');
     bytes += '\xD5';
@@ -43,8 +39,7 @@ TEST(LobbyText, UnterminatedBufferNeverEndsInHalfACharacter)
 
     // 50 two-byte characters fill the buffer exactly: all kept.
     std::string chinese;
-    for (int i = 0; i < 50; ++i)
-        chinese += "张";
+    for (int i = 0; i < 50; ++i) chinese += "张";
     text = Filled(chinese);
     EXPECT_EQ(ReadGameStr(&text), chinese);
 
@@ -53,18 +48,13 @@ TEST(LobbyText, UnterminatedBufferNeverEndsInHalfACharacter)
     EXPECT_EQ(ReadGameStr(&text).size(), 100u);
 }
 
-TEST(LobbyText, CutsAtCharacterBoundaries)
-{
+TEST(LobbyText, CutsAtCharacterBoundaries) {
     const struct {
         std::string text;
         size_t maxBytes;
         std::string expected;
     } cases[] = {
-        {"abc", 2, "ab"},
-        {"张三", 3, "张"},
-        {"张三", 4, "张三"},
-        {"a张三", 2, "a"},
-        {"", 5, ""},
+        {"abc", 2, "ab"}, {"张三", 3, "张"}, {"张三", 4, "张三"}, {"a张三", 2, "a"}, {"", 5, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CutGbkText(c.text, c.maxBytes), c.expected) << c.text << " " << c.maxBytes;

@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(ResourcePaths, FolderBeforeTheLastBackslash)
-{
+TEST(ResourcePaths, FolderBeforeTheLastBackslash) {
     const struct {
         const char* path;
         const char* folder;
@@ -22,14 +21,14 @@ TEST(ResourcePaths, FolderBeforeTheLastBackslash)
         {"", ""},
         {"D:\\游戏\\x.dll", "D:\\游戏"},
         // 0x95 0x5C is one GBK character: its second byte is no separator.
-        {"D:\\a\x95\x5C" "b", "D:"},
+        {"D:\\a\x95\x5C"
+         "b",
+         "D:"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FolderOfPath(c.path), c.folder) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(FolderOfPath(c.path), c.folder) << c.path;
 }
 
-TEST(ResourcePaths, LibraryNamesAndCandidates)
-{
+TEST(ResourcePaths, LibraryNamesAndCandidates) {
     EXPECT_EQ(PictureLibraryFileName(), "picture11.dll");
     EXPECT_EQ(SkinLibraryFileName(0), "vornel01.dll");
     EXPECT_EQ(SkinLibraryFileName(1), "vornel11.dll");
@@ -38,13 +37,13 @@ TEST(ResourcePaths, LibraryNamesAndCandidates)
     EXPECT_EQ(ResourceLibraryCandidates("C:\\lobby", "C:\\game", "picture11.dll"),
               (V{"C:\\lobby\\picture11.dll", "C:\\game\\picture11.dll"}));
     // An empty folder never becomes "\picture11.dll" (the drive's root) or a bare name.
-    EXPECT_EQ(ResourceLibraryCandidates("", "C:\\game", "picture11.dll"), (V{"C:\\game\\picture11.dll"}));
+    EXPECT_EQ(ResourceLibraryCandidates("", "C:\\game", "picture11.dll"),
+              (V{"C:\\game\\picture11.dll"}));
     EXPECT_EQ(ResourceLibraryCandidates("C:\\game", "C:\\game", "x.dll"), (V{"C:\\game\\x.dll"}));
     EXPECT_TRUE(ResourceLibraryCandidates("", "", "x.dll").empty());
 }
 
-TEST(JoinTeamInvitation, OneQuestionAtATimeAndOnlyItsOwnAnswer)
-{
+TEST(JoinTeamInvitation, OneQuestionAtATimeAndOnlyItsOwnAnswer) {
     CJoinTeamInvitation invitation;
     EXPECT_FALSE(invitation.Accept(5));  // nothing asked
     ASSERT_TRUE(invitation.Begin(5));
@@ -53,8 +52,8 @@ TEST(JoinTeamInvitation, OneQuestionAtATimeAndOnlyItsOwnAnswer)
     EXPECT_EQ(invitation.GetJoinId(), 5);
     EXPECT_FALSE(invitation.Accept(6));  // a stray answer
     EXPECT_TRUE(invitation.Accept(5));
-    EXPECT_FALSE(invitation.Accept(5));  // once
-    EXPECT_TRUE(invitation.IsPending()); // until the minute is over
+    EXPECT_FALSE(invitation.Accept(5));   // once
+    EXPECT_TRUE(invitation.IsPending());  // until the minute is over
     invitation.ClearPending();
     ASSERT_TRUE(invitation.Begin(7));
     invitation.CloseQuestion();
@@ -62,8 +61,7 @@ TEST(JoinTeamInvitation, OneQuestionAtATimeAndOnlyItsOwnAnswer)
     EXPECT_EQ(JoinTeamQuestionText("李四"), "李四 邀请你加入他的团队，你同意吗？");
 }
 
-TEST(ExitRules, Decisions)
-{
+TEST(ExitRules, Decisions) {
     CPersonRecord forbidden;
     forbidden.forbidtype = 0x1000;
     CPersonRecord allowed;
@@ -83,12 +81,10 @@ TEST(ExitRules, Decisions)
         {{false, false, false, false, true, true, nullptr}, EExitDecision::AskLeaveDialog},
     };
     int row = 0;
-    for (const auto& c : cases)
-        EXPECT_EQ(DecideExit(c.state), c.expected) << "row " << row++;
+    for (const auto& c : cases) EXPECT_EQ(DecideExit(c.state), c.expected) << "row " << row++;
 }
 
-TEST(LobbySettingsDump, RoundTripsTextsAndNumbersButNotThePassword)
-{
+TEST(LobbySettingsDump, RoundTripsTextsAndNumbersButNotThePassword) {
     CLobbySettings s;
     PERSON person;
     std::memset(&person, 0, sizeof person);

@@ -24,8 +24,8 @@ PERSON MakePerson(uint32_t id, const std::string& userName, const std::string& n
 // What the lobby passes before it shows the window.
 struct CLobbyScenario {
     std::vector<PERSON> persons;
-    std::string me;      // SetMe; empty: not called
-    int32_t myId = 0;    // SetMyID; 0: not called
+    std::string me;    // SetMe; empty: not called
+    int32_t myId = 0;  // SetMyID; 0: not called
     int16_t seats = 4;
     std::string serverHost = "127.0.0.1";
     uint16_t serverPort = 8000;
@@ -41,8 +41,8 @@ struct CLobbyScenario {
     std::string proxyHost = "";
     uint16_t proxyPort = 0;
     std::string proxyUser, proxyPassword;
-    std::string dllFileName;        // SetDllFileName: a file in the resource folder
-    std::string currentDirectory;   // SetCurrentDirectory
+    std::string dllFileName;       // SetDllFileName: a file in the resource folder
+    std::string currentDirectory;  // SetCurrentDirectory
     int16_t doubleTable = 0;
     int16_t desk = 12, playTime = 20, roomId = 301;
     int32_t scorePerLevel = 100;

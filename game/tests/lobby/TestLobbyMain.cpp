@@ -41,7 +41,8 @@ bool ParseOptions(int argc, char** argv, COptions& options) {
         } else if (value && name == "--host") {
             options.scenario.serverHost = argv[++i];
         } else if (value && name == "--port") {
-            options.scenario.serverPort = static_cast<uint16_t>(std::strtoul(argv[++i], nullptr, 10));
+            options.scenario.serverPort =
+                static_cast<uint16_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (value && name == "--user") {
             const std::string user = argv[++i];
             PERSON& me = options.scenario.persons.front();
@@ -66,7 +67,8 @@ bool ParseOptions(int argc, char** argv, COptions& options) {
 
 class CLog {
 public:
-    explicit CLog(const std::string& path) : m_file(path.empty() ? stdout : std::fopen(path.c_str(), "w")) {}
+    explicit CLog(const std::string& path)
+        : m_file(path.empty() ? stdout : std::fopen(path.c_str(), "w")) {}
     ~CLog() {
         if (m_file && m_file != stdout) std::fclose(m_file);
     }
@@ -120,7 +122,8 @@ int main(int argc, char** argv) {
                     PostMessageA(frame, WM_CLOSE, 0, 0);
                     log.Line("closed");
                 }
-                for (int i = 0; i < 30 && GameAnswers(lobby.Game()); ++i) PumpMessagesFor(500, report);
+                for (int i = 0; i < 30 && GameAnswers(lobby.Game()); ++i)
+                    PumpMessagesFor(500, report);
                 if (!GameAnswers(lobby.Game())) log.Line("gone");
             } else if (options.holdMs >= 0) {
                 PumpMessagesFor(static_cast<DWORD>(options.holdMs), report);

@@ -31,8 +31,7 @@
 
 namespace {
 
-std::string EnvironmentText(const char* name)
-{
+std::string EnvironmentText(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
 }
@@ -45,7 +44,8 @@ public:
         ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
         CIntegrityKeys keys;
         std::string error;
-        ASSERT_TRUE(LoadIntegrityKeysFile(EnvironmentText("TARVEK_TEST_KEYS"), keys, error)) << error;
+        ASSERT_TRUE(LoadIntegrityKeysFile(EnvironmentText("TARVEK_TEST_KEYS"), keys, error))
+            << error;
         InstallIntegrityKeys(keys);
     }
     void TearDown() override {
@@ -66,16 +66,15 @@ protected:
 };
 
 // Test periods: keep-alive 1 s; the receive and start watchdogs 3 s; the rest as shipped.
-unsigned ShortPeriod(unsigned id, unsigned period)
-{
+unsigned ShortPeriod(unsigned id, unsigned period) {
     switch (id) {
-    case TIMER_KEEPALIVE:
-        return 1000;
-    case TIMER_RECEIVE:
-    case TIMER_STARTWAIT:
-        return 3000;
-    default:
-        return period;
+        case TIMER_KEEPALIVE:
+            return 1000;
+        case TIMER_RECEIVE:
+        case TIMER_STARTWAIT:
+            return 3000;
+        default:
+            return period;
     }
 }
 
@@ -112,7 +111,8 @@ protected:
     // Creates the table window and starts the table, as the main frame does.
     void StartTable() {
         m_table = std::make_unique<CTableWnd>(m_app);
-        ASSERT_TRUE(m_table->CreateTableWnd(m_main.GetHwnd(), RECT{0, 0, 640, 480}, kTableWindowId));
+        ASSERT_TRUE(
+            m_table->CreateTableWnd(m_main.GetHwnd(), RECT{0, 0, 640, 480}, kTableWindowId));
         m_table->SetTimerPeriodHook(&ShortPeriod);
         m_table->InitPanes();
         ASSERT_EQ(m_app.m_bStartupFailed, 0);
@@ -122,7 +122,10 @@ protected:
     // Seated (start result 1) for the nth time.
     bool WaitSeated(int times, DWORD timeoutMs) {
         return PumpMessagesUntil(
-            [&] { return Driver()->GetStartResultCount() >= times && Driver()->GetLastStartResult() == 1; },
+            [&] {
+                return Driver()->GetStartResultCount() >= times &&
+                       Driver()->GetLastStartResult() == 1;
+            },
             timeoutMs);
     }
     void PumpFor(DWORD milliseconds) {

@@ -1,4 +1,5 @@
-// The COM layer's test server DLL: its class table and DllMain (the exports come from tarvek_com_inproc).
+// The COM layer's test server DLL: its class table and DllMain (the exports come from
+// tarvek_com_inproc).
 #include "ClassFactory.h"
 #include "ServerModule.h"
 #include "TestControl.h"

@@ -39,7 +39,8 @@ TEST_F(BadInput, CallsWithBadArgumentsChangeNothingAndFireNothing) {
         {"SetRecvCardsInRecover loc 4", [&] { rules.SetRecvCardsInRecover(4, 3, 1, 1, cards); }},
         {"SetRecvCardsInRecover maxloc 9", [&] { rules.SetRecvCardsInRecover(0, 9, 1, 1, cards); }},
         {"SetRecvCardsInRecover num 0", [&] { rules.SetRecvCardsInRecover(0, 3, 1, 0, cards); }},
-        {"SetRecvCardsInRecover null cards", [&] { rules.SetRecvCardsInRecover(0, 3, 1, 2, nullptr); }},
+        {"SetRecvCardsInRecover null cards",
+         [&] { rules.SetRecvCardsInRecover(0, 3, 1, 2, nullptr); }},
         {"SetMyReceiveCards loc -1", [&] { rules.SetMyReceiveCards(-1, 1, cards); }},
         {"SetMyReceiveCards loc 4", [&] { rules.SetMyReceiveCards(4, 1, cards); }},
         {"SetMyReceiveCards num -1", [&] { rules.SetMyReceiveCards(0, -1, cards); }},
@@ -89,7 +90,8 @@ TEST_F(BadInput, FirstPlayOfAnUnknownCardFlagsNoColour) {
     EXPECT_EQ(rules.GetRecvNum(), 1);
     EXPECT_EQ(rules.GetFirstSend(), -1);
     for (int color = 0; color < kColorCount; ++color)
-        EXPECT_EQ(rules.GetSendedColor(color), color == kColorDiamonds || color == kColorClubs ? 1 : 0);
+        EXPECT_EQ(rules.GetSendedColor(color),
+                  color == kColorDiamonds || color == kColorClubs ? 1 : 0);
     EXPECT_EQ(rules.GetSendedColor(-1), 0);
     EXPECT_EQ(rules.GetSendedColor(4), 0);
     // Following an unknown lead: no card of its colour is held, so any allowed card goes.

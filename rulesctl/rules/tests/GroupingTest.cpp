@@ -37,7 +37,7 @@ TEST(Grouping, AddCardToGroupsFoldsOnlyTheFirstIdenticalGroupAndAppends) {
 
 TEST(Grouping, CardTestsReadOnlyColourAndValue) {
     CPig rules;
-    EXPECT_TRUE(rules.IsBiggerCard({0, 9, 1}, {3, 9, 5}));   // equal value counts, colour ignored
+    EXPECT_TRUE(rules.IsBiggerCard({0, 9, 1}, {3, 9, 5}));  // equal value counts, colour ignored
     EXPECT_TRUE(rules.IsBiggerCard({0, 10, 1}, {3, 9, 1}));
     EXPECT_FALSE(rules.IsBiggerCard({3, 8, 1}, {0, 9, 1}));
     EXPECT_TRUE(rules.IsSameCard({2, 14, 1}, {2, 14, 3}));

@@ -31,14 +31,26 @@ const LegalityCase kLegalityCases[] = {
     {"empty follow", {"5C 6C", "", "", 1, "1:9C"}, "", 0},
     {"card not in the hand follows all the same", {"2D", "", "", 2, "2:9C 3:10C"}, "AS", 1},
     {"third play of the trick", {"5C 2D", "", "", 2, "2:9C 3:10C"}, "5C", 1},
-    {"exposed ace in the first hearts trick, another heart held", {"AH 3H 2C", "H", "", 1, "1:5H"}, "AH", 0},
+    {"exposed ace in the first hearts trick, another heart held",
+     {"AH 3H 2C", "H", "", 1, "1:5H"},
+     "AH",
+     0},
     {"other heart in the first hearts trick", {"AH 3H 2C", "H", "", 1, "1:5H"}, "3H", 1},
     {"exposed ace once a hearts trick is complete", {"AH 3H 2C", "H", "H", 1, "1:5H"}, "AH", 1},
-    {"exposed ace as the only heart in the first hearts trick", {"AH 2C", "H", "", 1, "1:5H"}, "AH", 1},
-    {"exposed ace discarded, hearts never led, two hearts held", {"AH 3H 2S", "H", "", 1, "1:5C"}, "AH", 0},
+    {"exposed ace as the only heart in the first hearts trick",
+     {"AH 2C", "H", "", 1, "1:5H"},
+     "AH",
+     1},
+    {"exposed ace discarded, hearts never led, two hearts held",
+     {"AH 3H 2S", "H", "", 1, "1:5C"},
+     "AH",
+     0},
     {"other heart discarded instead", {"AH 3H 2S", "H", "", 1, "1:5C"}, "3H", 1},
     {"exposed ace discarded as the only heart", {"AH 2S", "H", "", 1, "1:5C"}, "AH", 1},
-    {"exposed jack of diamonds discarded, clubs led before", {"JD 3D", "D", "C", 1, "1:5C"}, "JD", 0},
+    {"exposed jack of diamonds discarded, clubs led before",
+     {"JD 3D", "D", "C", 1, "1:5C"},
+     "JD",
+     0},
     // Following a lead of identical cards (several decks).
     {"pair on a pair lead", {"7C 7C 5C 2D", "", "", 1, "1:9C+9C"}, "7C 7C", 1},
     {"two singles while holding two pairs", {"7C 7C 5C 5C 2D", "", "", 1, "1:9C+9C"}, "5C 7C", 0},
@@ -48,7 +60,10 @@ const LegalityCase kLegalityCases[] = {
     {"discards while holding a club", {"5C 2D 3D", "", "", 1, "1:9C+9C"}, "2D 3D", 0},
     {"one card on a pair lead", {"5C 6C", "", "", 1, "1:9C+9C"}, "5C", 0},
     {"club and discard while holding two clubs", {"5C 6C 2D", "", "", 1, "1:9C+9C"}, "5C 2D", 0},
-    {"discard pair without clubs, exposed queen among three spades", {"QS 5S 3S", "S", "", 1, "1:9C+9C"}, "QS 5S", 0},
+    {"discard pair without clubs, exposed queen among three spades",
+     {"QS 5S 3S", "S", "", 1, "1:9C+9C"},
+     "QS 5S",
+     0},
 };
 
 TEST(Legality, TableOfCases) {
@@ -86,8 +101,8 @@ TEST(Legality, ExposedAceBecomesLegalInTheNextHeartsTrick) {
 
 struct CompareCase {
     const char* name;
-    Position position;   // the trick so far; its winner is the highest of the led colour
-    const char* mine;    // recorded for location 0 with SetMyReceiveCards; "" records nothing
+    Position position;  // the trick so far; its winner is the highest of the led colour
+    const char* mine;   // recorded for location 0 with SetMyReceiveCards; "" records nothing
     int16_t whobigger;
 };
 

@@ -10,18 +10,22 @@ const char kColorLetters[] = "DCHS";
 
 std::string ValueText(int32_t value) {
     switch (value) {
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    case 14: return "A";
-    default: return std::to_string(value);
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        case 14:
+            return "A";
+        default:
+            return std::to_string(value);
     }
 }
 
 int32_t ColorFromLetter(char letter) {
     for (int32_t color = 0; color < kColorCount; ++color) {
-        if (kColorLetters[color] == letter)
-            return color;
+        if (kColorLetters[color] == letter) return color;
     }
     return -1;
 }
@@ -36,8 +40,7 @@ std::string CardText(const card& c) {
 
 std::string CardsText(const std::vector<card>& cards) {
     std::string text;
-    for (const card& c : cards)
-        text += (text.empty() ? "" : " ") + CardText(c);
+    for (const card& c : cards) text += (text.empty() ? "" : " ") + CardText(c);
     return text;
 }
 
@@ -45,16 +48,15 @@ std::string GroupsText(const std::vector<cardgroup>& groups) {
     std::string text;
     for (const cardgroup& g : groups) {
         text += (text.empty() ? "" : " ") + CardText(card{g.m_nColor, g.m_nValue});
-        if (g.m_nCount != 1)
-            text += "*" + std::to_string(g.m_nCount);
+        if (g.m_nCount != 1) text += "*" + std::to_string(g.m_nCount);
     }
     return text;
 }
 
 std::vector<card> Cards(const std::string& text) {
     static const std::map<std::string, int32_t> kValues = {
-        {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9},
-        {"10", 10}, {"J", 11}, {"Q", 12}, {"K", 13}, {"A", 14}};
+        {"2", 2}, {"3", 3},   {"4", 4},  {"5", 5},  {"6", 6},  {"7", 7}, {"8", 8},
+        {"9", 9}, {"10", 10}, {"J", 11}, {"Q", 12}, {"K", 13}, {"A", 14}};
     std::vector<card> cards;
     std::istringstream words(text);
     std::string word;
@@ -85,9 +87,9 @@ std::vector<exposeinfo> Exposures(const std::string& text) {
 
 RulesSnapshot TakeSnapshot(const CPokeArithmetic& rules) {
     RulesSnapshot s;
-    s.scalars = {rules.GetFirstLoc(), rules.GetRecvNum(), rules.GetLastLocInOneTrick(),
-                 rules.GetMaxLoc(), rules.GetTrickNo(), rules.GetHandNo(), rules.GetSubType(),
-                 rules.GetFirstSend()};
+    s.scalars = {rules.GetFirstLoc(), rules.GetRecvNum(),  rules.GetLastLocInOneTrick(),
+                 rules.GetMaxLoc(),   rules.GetTrickNo(),  rules.GetHandNo(),
+                 rules.GetSubType(),  rules.GetFirstSend()};
     for (int color = 0; color < kColorCount; ++color)
         s.scalars.push_back(rules.GetSendedColor(color));
     s.myCards = rules.GetMyCards();
@@ -102,11 +104,11 @@ RulesSnapshot TakeSnapshot(const CPokeArithmetic& rules) {
 
 std::ostream& operator<<(std::ostream& os, const RulesSnapshot& s) {
     os << "scalars";
-    for (int v : s.scalars)
-        os << ' ' << v;
+    for (int v : s.scalars) os << ' ' << v;
     os << " | hand " << CardsText(s.myCards) << " | groups " << GroupsText(s.myGroups);
     for (size_t loc = 0; loc < s.recvCards.size(); ++loc)
-        os << " | loc" << loc << ' ' << CardsText(s.recvCards[loc]) << " / " << GroupsText(s.recvGroups[loc]);
+        os << " | loc" << loc << ' ' << CardsText(s.recvCards[loc]) << " / "
+           << GroupsText(s.recvGroups[loc]);
     os << " | exposed " << s.expose.size();
     return os;
 }
@@ -120,8 +122,7 @@ void SetUpPosition(CPig& rules, const Position& position) {
     rules.SetExposeCard(0, static_cast<int16_t>(exposed.size()), exposed.data());
     rules.StartOneHand(0, static_cast<int16_t>(position.leader));
     int16_t flags[kColorCount] = {};
-    for (char letter : position.ledBefore)
-        flags[ColorFromLetter(letter)] = 1;
+    for (char letter : position.ledBefore) flags[ColorFromLetter(letter)] = 1;
     rules.SetSendedColor(kColorCount, flags);
     rules.StartOneTrick(static_cast<int16_t>(position.leader));
 

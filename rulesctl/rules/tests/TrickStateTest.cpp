@@ -42,8 +42,7 @@ TEST_F(TrickState, StartNewHandFiresLastAndItsHandlerMayStartTheTrick) {
     EXPECT_EQ(rules.GetFirstLoc(), 2);
     EXPECT_EQ(rules.GetMaxLoc(), 2);
     EXPECT_EQ(rules.GetTrickNo(), 1);
-    for (int color = 0; color < kColorCount; ++color)
-        EXPECT_EQ(rules.GetSendedColor(color), 0);
+    for (int color = 0; color < kColorCount; ++color) EXPECT_EQ(rules.GetSendedColor(color), 0);
 }
 
 TEST_F(TrickState, TrickCounterCountsEveryTrickAcrossHands) {
@@ -53,7 +52,8 @@ TEST_F(TrickState, TrickCounterCountsEveryTrickAcrossHands) {
     rules.StartOneHand(0, 0);  // a new hand does not reset it
     rules.StartOneTrick(0);
     EXPECT_EQ(rules.GetTrickNo(), 3);
-    EXPECT_EQ(events.m_events, (std::vector<std::string>{"hand(1)", "trick(1)", "trick(3)", "hand(0)", "trick(0)"}));
+    EXPECT_EQ(events.m_events,
+              (std::vector<std::string>{"hand(1)", "trick(1)", "trick(3)", "hand(0)", "trick(0)"}));
 
     rules.StartOneTrickInRecover(9, 2);
     EXPECT_EQ(rules.GetTrickNo(), 9);
@@ -90,7 +90,8 @@ TEST_F(TrickState, PlaysFillTheTrickUntilTheFourth) {
         EXPECT_EQ(CardsText(rules.GetRecvCards(p.loc)), p.cards);
         EXPECT_EQ(GroupsText(rules.GetRecvGroups(p.loc)), p.cards);
     }
-    EXPECT_EQ(events.m_events, (std::vector<std::string>{"recv(2,3)", "recv(3,0)", "recv(3,1)", "recv(1,-1)"}));
+    EXPECT_EQ(events.m_events,
+              (std::vector<std::string>{"recv(2,3)", "recv(3,0)", "recv(3,1)", "recv(1,-1)"}));
     EXPECT_EQ(CardsText(rules.GetMyCards()), "AH 3H 5C QS 2D");  // one 5C left the hand
 
     rules.StartOneTrick(1);
@@ -194,7 +195,8 @@ TEST_F(TrickState, OperationsTheHostNeverReliesOnChangeNothing) {
 
 TEST(RulesCreation, StartsWithTheInitialValues) {
     CPig rules;
-    EXPECT_EQ(TakeSnapshot(rules).scalars, (std::vector<int>{-1, 0, -1, -1, 0, 0, 1, -1, 0, 0, 0, 0}));
+    EXPECT_EQ(TakeSnapshot(rules).scalars,
+              (std::vector<int>{-1, 0, -1, -1, 0, 0, 1, -1, 0, 0, 0, 0}));
     rules.SetSubType(7);
     EXPECT_EQ(rules.GetSubType(), 7);
     EXPECT_EQ(rules.GetNextPlayer(), 1);

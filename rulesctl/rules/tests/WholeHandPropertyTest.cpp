@@ -13,9 +13,7 @@ namespace {
 
 constexpr int kSeats = 4;
 
-int LocOf(int viewer, int seat) {
-    return (seat - viewer + kSeats) % kSeats;
-}
+int LocOf(int viewer, int seat) { return (seat - viewer + kSeats) % kSeats; }
 
 // Answers StartNewHand by starting the first trick, as the game program does.
 class CSeatSink : public CEventRecorder {
@@ -47,15 +45,13 @@ struct TableModel {
                                               [&](const card& c) { return c.m_nColor == color; }));
     }
     bool IsBarred(int seat, const card& c) const {
-        return IsExposableCard(c.m_nColor, c.m_nValue) && exposed[c.m_nColor] && !completed[c.m_nColor] &&
-               CountColor(seat, c.m_nColor) > 1;
+        return IsExposableCard(c.m_nColor, c.m_nValue) && exposed[c.m_nColor] &&
+               !completed[c.m_nColor] && CountColor(seat, c.m_nColor) > 1;
     }
     // Leading a single card, or following a single-card lead.
     bool IsLegalSingle(int seat, const card& c) const {
-        if (IsBarred(seat, c))
-            return false;
-        if (trick.empty())
-            return true;
+        if (IsBarred(seat, c)) return false;
+        if (trick.empty()) return true;
         const int32_t led = trick.front().front().m_nColor;
         return c.m_nColor == led || CountColor(seat, led) == 0;
     }
@@ -64,11 +60,11 @@ struct TableModel {
     card ExpectedAutoChoice(int seat) const {
         std::vector<card> allowed;
         for (const card& c : hands[seat]) {
-            if (IsLegalSingle(seat, c))
-                allowed.push_back(c);
+            if (IsLegalSingle(seat, c)) allowed.push_back(c);
         }
         std::sort(allowed.begin(), allowed.end(), IsBeforeAscending);
-        const bool following = !trick.empty() && CountColor(seat, trick.front().front().m_nColor) > 0;
+        const bool following =
+            !trick.empty() && CountColor(seat, trick.front().front().m_nColor) > 0;
         return following ? allowed.back() : allowed.front();
     }
 };
@@ -76,12 +72,12 @@ struct TableModel {
 // The trick state one engine holds, turned into absolute seats, so the four can be compared.
 std::string TrickStateBySeat(const CPig& rules, int viewer) {
     auto seatOf = [&](int loc) { return loc < 0 ? loc : (loc + viewer) % kSeats; };
-    std::string text = "first " + std::to_string(seatOf(rules.GetFirstLoc())) +
-                       " max " + std::to_string(seatOf(rules.GetMaxLoc())) +
-                       " last " + std::to_string(seatOf(rules.GetLastLocInOneTrick())) +
-                       " num " + std::to_string(rules.GetRecvNum()) +
-                       " trick " + std::to_string(rules.GetTrickNo()) +
-                       " firstsend " + std::to_string(rules.GetFirstSend()) + " led";
+    std::string text = "first " + std::to_string(seatOf(rules.GetFirstLoc())) + " max " +
+                       std::to_string(seatOf(rules.GetMaxLoc())) + " last " +
+                       std::to_string(seatOf(rules.GetLastLocInOneTrick())) + " num " +
+                       std::to_string(rules.GetRecvNum()) + " trick " +
+                       std::to_string(rules.GetTrickNo()) + " firstsend " +
+                       std::to_string(rules.GetFirstSend()) + " led";
     for (int color = 0; color < kColorCount; ++color)
         text += " " + std::to_string(rules.GetSendedColor(color));
     for (int seat = 0; seat < kSeats; ++seat)
@@ -128,7 +124,8 @@ void WholeHand::ExpectEnginesAgree(const char* when) {
     for (int seat = 1; seat < kSeats; ++seat)
         EXPECT_EQ(TrickStateBySeat(m_rules[seat], seat), seat0) << when << ", seat " << seat;
     for (int seat = 0; seat < kSeats; ++seat)
-        EXPECT_EQ(Sorted(m_rules[seat].GetMyCards()), Sorted(m_model.hands[seat])) << when << ", seat " << seat;
+        EXPECT_EQ(Sorted(m_rules[seat].GetMyCards()), Sorted(m_model.hands[seat]))
+            << when << ", seat " << seat;
 }
 
 void WholeHand::PlayDeals(int deals, int decks, uint32_t seed) {
@@ -137,8 +134,7 @@ void WholeHand::PlayDeals(int deals, int decks, uint32_t seed) {
     for (int deal = 0; deal < deals; ++deal) {
         SCOPED_TRACE("deal " + std::to_string(deal));
         PlayDeal(seed + static_cast<uint32_t>(deal) * 7919u, deal);
-        if (HasFailure())
-            return;
+        if (HasFailure()) return;
     }
 }
 
@@ -147,17 +143,16 @@ void WholeHand::PlayDeal(uint32_t seed, int dealNo) {
     std::vector<card> deck;
     for (int copy = 0; copy < m_decks; ++copy) {
         for (int32_t color = 0; color < kColorCount; ++color) {
-            for (int32_t value = 2; value <= 14; ++value)
-                deck.push_back(card{color, value});
+            for (int32_t value = 2; value <= 14; ++value) deck.push_back(card{color, value});
         }
     }
-    for (size_t i = deck.size() - 1; i > 0; --i)
-        std::swap(deck[i], deck[m_rng() % (i + 1)]);
+    for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[m_rng() % (i + 1)]);
 
     m_model = TableModel{};
     std::array<std::vector<exposeinfo>, kSeats> announced;
     for (int seat = 0; seat < kSeats; ++seat) {
-        m_model.hands[seat].assign(deck.begin() + seat * m_handSize, deck.begin() + (seat + 1) * m_handSize);
+        m_model.hands[seat].assign(deck.begin() + seat * m_handSize,
+                                   deck.begin() + (seat + 1) * m_handSize);
         for (const card& c : m_model.hands[seat]) {
             if (IsExposableCard(c.m_nColor, c.m_nValue) && m_rng() % 2 == 0) {
                 announced[seat].push_back(exposeinfo{static_cast<int16_t>(c.m_nColor), 1});
@@ -176,15 +171,18 @@ void WholeHand::PlayDeal(uint32_t seed, int dealNo) {
         rules.StartExpose();
         for (int from = 0; from < kSeats; ++from) {
             rules.SetExposeCard(static_cast<int16_t>(LocOf(seat, from)),
-                                static_cast<int16_t>(announced[from].size()), announced[from].data());
+                                static_cast<int16_t>(announced[from].size()),
+                                announced[from].data());
         }
         rules.SetHandNo(static_cast<int16_t>(dealNo));
         m_sinks[seat].m_events.clear();
         rules.StartOneHand(0, static_cast<int16_t>(LocOf(seat, leader)));
         const std::string loc = std::to_string(LocOf(seat, leader));
-        EXPECT_EQ(m_sinks[seat].m_events, (std::vector<std::string>{"hand(" + loc + ")", "trick(" + loc + ")"}));
-        const bool holdsExposable = std::any_of(m_model.hands[seat].begin(), m_model.hands[seat].end(),
-                                                [](const card& c) { return IsExposableCard(c.m_nColor, c.m_nValue); });
+        EXPECT_EQ(m_sinks[seat].m_events,
+                  (std::vector<std::string>{"hand(" + loc + ")", "trick(" + loc + ")"}));
+        const bool holdsExposable =
+            std::any_of(m_model.hands[seat].begin(), m_model.hands[seat].end(),
+                        [](const card& c) { return IsExposableCard(c.m_nColor, c.m_nValue); });
         EXPECT_EQ(rules.IsExpose(), holdsExposable ? 1 : 0);
     }
     ExpectEnginesAgree("after the deal");
@@ -196,8 +194,7 @@ void WholeHand::PlayDeal(uint32_t seed, int dealNo) {
         int winner = leader;
         for (int order = 0; order < kSeats && !HasFailure(); ++order)
             PlayOne(order, winner, leader);
-        if (HasFailure())
-            return;
+        if (HasFailure()) return;
 
         // The fourth player can neither choose nor play again in this trick.
         const int lastSeat = (leader + kSeats - 1) % kSeats;
@@ -209,14 +206,12 @@ void WholeHand::PlayDeal(uint32_t seed, int dealNo) {
 
         m_model.completed[m_model.trick.front().front().m_nColor] = true;
         leader = winner;
-        if (m_model.hands[0].empty())
-            break;
+        if (m_model.hands[0].empty()) break;
         for (int seat = 0; seat < kSeats; ++seat)
             m_rules[seat].StartOneTrick(static_cast<int16_t>(LocOf(seat, leader)));
         ++tricks;
         ExpectEnginesAgree("after StartOneTrick");
-        if (HasFailure())
-            return;
+        if (HasFailure()) return;
     }
     for (int seat = 0; seat < kSeats; ++seat) {
         EXPECT_EQ(m_rules[seat].GetLeftNum(), 0);
@@ -230,11 +225,9 @@ void WholeHand::PlayDeal(uint32_t seed, int dealNo) {
 bool WholeHand::HasLegalPlay(int seat, size_t size) {
     const std::vector<card>& hand = m_model.hands[seat];
     for (size_t i = 0; i < hand.size(); ++i) {
-        if (size == 1 && IsLegal(m_rules[seat], {hand[i]}))
-            return true;
+        if (size == 1 && IsLegal(m_rules[seat], {hand[i]})) return true;
         for (size_t j = i + 1; size == 2 && j < hand.size(); ++j) {
-            if (IsLegal(m_rules[seat], {hand[i], hand[j]}))
-                return true;
+            if (IsLegal(m_rules[seat], {hand[i], hand[j]})) return true;
         }
     }
     return false;
@@ -248,16 +241,14 @@ std::vector<card> WholeHand::ChooseLead(int seat, const std::vector<card>& autom
     for (const card& c : hand) {
         const bool legal = m_model.IsLegalSingle(seat, c);
         EXPECT_EQ(IsLegal(m_rules[seat], {c}), legal ? 1 : 0) << CardText(c);
-        if (legal)
-            plays.push_back({c});
+        if (legal) plays.push_back({c});
         if (std::count(hand.begin(), hand.end(), c) == 2) {
-            EXPECT_EQ(IsLegal(m_rules[seat], {c, c}), m_model.IsBarred(seat, c) ? 0 : 1) << CardText(c);
-            if (!m_model.IsBarred(seat, c) && m_rng() % 2 == 0)
-                return {c, c};
+            EXPECT_EQ(IsLegal(m_rules[seat], {c, c}), m_model.IsBarred(seat, c) ? 0 : 1)
+                << CardText(c);
+            if (!m_model.IsBarred(seat, c) && m_rng() % 2 == 0) return {c, c};
         }
     }
-    if (plays.empty() || m_rng() % 2 == 0)
-        return automatic;
+    if (plays.empty() || m_rng() % 2 == 0) return automatic;
     return plays[m_rng() % plays.size()];
 }
 
@@ -267,8 +258,7 @@ std::vector<card> WholeHand::ChooseFollow(int seat, const std::vector<card>& aut
     const std::vector<card>& hand = m_model.hands[seat];
     const size_t size = m_model.trick.front().size();
     const bool automaticLegal = IsLegal(m_rules[seat], automatic) == 1;
-    if (automaticLegal && m_rng() % 2 == 0)
-        return automatic;
+    if (automaticLegal && m_rng() % 2 == 0) return automatic;
     for (int attempt = 0; attempt < 40; ++attempt) {
         // `size` different cards of the hand, at random.
         std::vector<size_t> picked;
@@ -278,13 +268,10 @@ std::vector<card> WholeHand::ChooseFollow(int seat, const std::vector<card>& aut
                 picked.push_back(index);
         }
         std::vector<card> play;
-        for (size_t index : picked)
-            play.push_back(hand[index]);
-        if (IsLegal(m_rules[seat], play) == 1)
-            return play;
+        for (size_t index : picked) play.push_back(hand[index]);
+        if (IsLegal(m_rules[seat], play) == 1) return play;
     }
-    if (automaticLegal)
-        return automatic;
+    if (automaticLegal) return automatic;
     return std::vector<card>(hand.begin(), hand.begin() + static_cast<long>(size));
 }
 
@@ -300,7 +287,8 @@ void WholeHand::PlayOne(int order, int& winner, int leader) {
     std::vector<card> automatic;
     ASSERT_TRUE(rules.AutoSendCards(automatic));
     if (IsLegal(rules, automatic) != 1) {
-        EXPECT_FALSE(HasLegalPlay(seat, ledSize)) << "automatic choice " << CardsText(automatic) << " is illegal";
+        EXPECT_FALSE(HasLegalPlay(seat, ledSize))
+            << "automatic choice " << CardsText(automatic) << " is illegal";
         ++m_noLegalPlay;
     } else if (ledSize == 1) {
         ASSERT_EQ(automatic.size(), 1u);
@@ -311,26 +299,26 @@ void WholeHand::PlayOne(int order, int& winner, int leader) {
             EXPECT_EQ(IsLegal(rules, {c}), m_model.IsLegalSingle(seat, c) ? 1 : 0) << CardText(c);
     }
 
-    const std::vector<card> play = order == 0 ? ChooseLead(seat, automatic) : ChooseFollow(seat, automatic);
+    const std::vector<card> play =
+        order == 0 ? ChooseLead(seat, automatic) : ChooseFollow(seat, automatic);
     ASSERT_FALSE(play.empty());
-    if (order == 0 && play.size() == 2)
-        ++m_pairLeads;
+    if (order == 0 && play.size() == 2) ++m_pairLeads;
 
     rules.SetMyReceiveCards(0, static_cast<int16_t>(play.size()), play.data());
     EXPECT_EQ(rules.GetNextPlayer(), order < kSeats - 1 ? 1 : -1);
     // The host's own judgement: identical cards of the led colour, at least as high as the
     // winner's, take the trick.
-    const bool beats = order == 0 || (IsOneKind(play) && play.front().m_nColor == m_model.trick.front().front().m_nColor &&
-                                      play.front().m_nValue >= m_model.trick[LocOf(leader, winner)].front().m_nValue);
+    const bool beats =
+        order == 0 ||
+        (IsOneKind(play) && play.front().m_nColor == m_model.trick.front().front().m_nColor &&
+         play.front().m_nValue >= m_model.trick[LocOf(leader, winner)].front().m_nValue);
     EXPECT_EQ(rules.Compare(0), beats ? 0 : LocOf(seat, winner)) << CardsText(play);
-    if (beats)
-        winner = seat;
+    if (beats) winner = seat;
     const int next = order < kSeats - 1 ? (seat + 1) % kSeats : -1;
 
     m_model.trick.push_back(play);
     auto& hand = m_model.hands[seat];
-    for (const card& c : play)
-        hand.erase(std::find(hand.begin(), hand.end(), c));
+    for (const card& c : play) hand.erase(std::find(hand.begin(), hand.end(), c));
     for (int viewer = 0; viewer < kSeats; ++viewer) {
         const int16_t maxloc = static_cast<int16_t>(LocOf(viewer, winner));
         const int16_t nextloc = static_cast<int16_t>(next < 0 ? -1 : LocOf(viewer, next));
@@ -338,7 +326,8 @@ void WholeHand::PlayOne(int order, int& winner, int leader) {
         m_rules[viewer].SetRecvCards(static_cast<int16_t>(LocOf(viewer, seat)), maxloc, nextloc,
                                      static_cast<int16_t>(play.size()), play.data());
         EXPECT_EQ(m_sinks[viewer].m_events,
-                  (std::vector<std::string>{"recv(" + std::to_string(maxloc) + "," + std::to_string(nextloc) + ")"}));
+                  (std::vector<std::string>{"recv(" + std::to_string(maxloc) + "," +
+                                            std::to_string(nextloc) + ")"}));
     }
     ExpectEnginesAgree("after a play");
 }

@@ -1,4 +1,5 @@
-// A resource library opened as a data file, with the string, bitmap, icon and sound reads of the tests.
+// A resource library opened as a data file, with the string, bitmap, icon and sound reads of the
+// tests.
 #include "DataLibrary.h"
 
 #include "Inventory.h"
@@ -15,7 +16,8 @@ COLORREF CBitmapPixels::At(int x, int y) const {
 }
 
 CDataLibrary::CDataLibrary(const std::string& path) : m_strPath(path) {
-    m_hModule = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    m_hModule = LoadLibraryExA(path.c_str(), nullptr,
+                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
 }
 
 CDataLibrary::~CDataLibrary() {
@@ -49,7 +51,8 @@ bool CDataLibrary::ReadBitmap(const std::string& name, CBitmapPixels& pixels) co
     request.bmiHeader.biBitCount = 32;
     request.bmiHeader.biCompression = BI_RGB;
     HDC screen = GetDC(nullptr);
-    int rows = GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.m_pixels.data(), &request, DIB_RGB_COLORS);
+    int rows = GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.m_pixels.data(), &request,
+                         DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
     DeleteObject(bitmap);
     return rows == info.bmHeight;
@@ -67,7 +70,8 @@ bool CDataLibrary::BitmapSize(const std::string& name, long& width, long& height
 }
 
 bool CDataLibrary::HasIcon(const std::string& name) const {
-    HICON icon = static_cast<HICON>(LoadImageA(m_hModule, name.c_str(), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    HICON icon =
+        static_cast<HICON>(LoadImageA(m_hModule, name.c_str(), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
     if (!icon) return false;
     DestroyIcon(icon);
     return true;
@@ -79,7 +83,9 @@ bool CDataLibrary::ReadWave(const std::string& name, CWaveInfo& info) const {
     HGLOBAL loaded = LoadResource(m_hModule, found);
     const unsigned char* data = static_cast<const unsigned char*>(LockResource(loaded));
     DWORD size = SizeofResource(m_hModule, found);
-    if (!data || size < 44 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return false;
+    if (!data || size < 44 || std::memcmp(data, "RIFF", 4) != 0 ||
+        std::memcmp(data + 8, "WAVE", 4) != 0)
+        return false;
     DWORD pos = 12;
     long dataBytes = -1;
     while (pos + 8 <= size) {
@@ -101,9 +107,11 @@ bool CDataLibrary::ReadWave(const std::string& name, CWaveInfo& info) const {
         }
         pos += 8 + chunk + (chunk & 1);
     }
-    if (dataBytes < 0 || info.m_nRate <= 0 || info.m_nChannels <= 0 || info.m_nBits <= 0) return false;
+    if (dataBytes < 0 || info.m_nRate <= 0 || info.m_nChannels <= 0 || info.m_nBits <= 0)
+        return false;
     long bytesPerSecond = info.m_nRate * info.m_nChannels * (info.m_nBits / 8);
-    info.m_nMilliseconds = static_cast<long>(static_cast<long long>(dataBytes) * 1000 / bytesPerSecond);
+    info.m_nMilliseconds =
+        static_cast<long>(static_cast<long long>(dataBytes) * 1000 / bytesPerSecond);
     return true;
 }
 
@@ -132,7 +140,8 @@ std::string ProgramFolder() {
 
 bool IsResourceOnlyImage(const std::string& path, std::string& why) {
     std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     if (bytes.size() < sizeof(IMAGE_DOS_HEADER)) {
         why = "not a PE file";
         return false;
@@ -146,7 +155,8 @@ bool IsResourceOnlyImage(const std::string& path, std::string& why) {
     }
     IMAGE_NT_HEADERS64 nt;
     std::memcpy(&nt, bytes.data() + dos.e_lfanew, sizeof nt);
-    if (nt.Signature != IMAGE_NT_SIGNATURE || nt.OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
+    if (nt.Signature != IMAGE_NT_SIGNATURE ||
+        nt.OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
         why = "not a 64-bit PE file";
         return false;
     }
@@ -155,9 +165,11 @@ bool IsResourceOnlyImage(const std::string& path, std::string& why) {
         return false;
     }
     // The linker always writes an import directory; it must hold only its terminating entry.
-    const IMAGE_DATA_DIRECTORY& imports = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const IMAGE_DATA_DIRECTORY& imports =
+        nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     if (imports.Size != 0) {
-        size_t sections = static_cast<size_t>(dos.e_lfanew) + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) +
+        size_t sections = static_cast<size_t>(dos.e_lfanew) +
+                          offsetof(IMAGE_NT_HEADERS64, OptionalHeader) +
                           nt.FileHeader.SizeOfOptionalHeader;
         for (WORD k = 0; k < nt.FileHeader.NumberOfSections; ++k) {
             IMAGE_SECTION_HEADER section;
@@ -167,7 +179,8 @@ bool IsResourceOnlyImage(const std::string& path, std::string& why) {
                 imports.VirtualAddress >= section.VirtualAddress + section.SizeOfRawData) {
                 continue;
             }
-            size_t at = section.PointerToRawData + (imports.VirtualAddress - section.VirtualAddress);
+            size_t at =
+                section.PointerToRawData + (imports.VirtualAddress - section.VirtualAddress);
             IMAGE_IMPORT_DESCRIPTOR first;
             if (at + sizeof first > bytes.size()) break;
             std::memcpy(&first, bytes.data() + at, sizeof first);

@@ -29,10 +29,12 @@ bool ParseSide(const std::string& text, const std::function<long(int)>& stringVa
 
 }  // namespace
 
-std::vector<CInventoryLine> CInventory::Select(const std::string& library, const std::string& kind) const {
+std::vector<CInventoryLine> CInventory::Select(const std::string& library,
+                                               const std::string& kind) const {
     std::vector<CInventoryLine> out;
     for (const CInventoryLine& line : m_lines) {
-        if (line.m_strLibrary == library && (kind.empty() || line.m_strKind == kind)) out.push_back(line);
+        if (line.m_strLibrary == library && (kind.empty() || line.m_strKind == kind))
+            out.push_back(line);
     }
     return out;
 }
@@ -58,7 +60,8 @@ CInventory ReadInventory(const std::string& path) {
             inventory.m_errors.push_back("line " + std::to_string(number) + ": not five fields");
             continue;
         }
-        inventory.m_lines.push_back({number, fields[0], fields[1], fields[2], fields[3], fields[4]});
+        inventory.m_lines.push_back(
+            {number, fields[0], fields[1], fields[2], fields[3], fields[4]});
     }
     return inventory;
 }
@@ -87,10 +90,12 @@ std::string WordValue(const std::vector<std::string>& words, const std::string& 
     return std::string();
 }
 
-bool ParseSize(const std::string& text, const std::function<long(int)>& stringValue, long& width, long& height) {
+bool ParseSize(const std::string& text, const std::function<long(int)>& stringValue, long& width,
+               long& height) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseSide(text.substr(0, x), stringValue, width) && ParseSide(text.substr(x + 1), stringValue, height);
+    return ParseSide(text.substr(0, x), stringValue, width) &&
+           ParseSide(text.substr(x + 1), stringValue, height);
 }
 
 bool ParsePoint(const std::string& text, int& x, int& y) {
@@ -103,7 +108,8 @@ bool ParsePoint(const std::string& text, int& x, int& y) {
     return true;
 }
 
-bool ParseColour(const std::string& text, const std::function<long(int)>& stringValue, unsigned long& colorref) {
+bool ParseColour(const std::string& text, const std::function<long(int)>& stringValue,
+                 unsigned long& colorref) {
     if (text.size() == 7 && text[0] == '#') {
         unsigned long rgb = std::strtoul(text.c_str() + 1, nullptr, 16);
         colorref = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);

@@ -33,8 +33,10 @@ std::string WordValue(const std::vector<std::string>& words, const std::string& 
 
 // A size "WxH" in which each side is a number or @id (the value of string id, looked up through
 // stringValue). Returns false when the text is not such a size.
-bool ParseSize(const std::string& text, const std::function<long(int)>& stringValue, long& width, long& height);
+bool ParseSize(const std::string& text, const std::function<long(int)>& stringValue, long& width,
+               long& height);
 
 // A point "x,y" and a colour "#RRGGBB" or "@id" (a COLORREF string); false when malformed.
 bool ParsePoint(const std::string& text, int& x, int& y);
-bool ParseColour(const std::string& text, const std::function<long(int)>& stringValue, unsigned long& colorref);
+bool ParseColour(const std::string& text, const std::function<long(int)>& stringValue,
+                 unsigned long& colorref);

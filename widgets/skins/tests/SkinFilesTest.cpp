@@ -1,5 +1,6 @@
 // Checks the image folder and the skin folder the build makes against inventory.txt: every PNG and
-// GIF the program loads through GDI+ is there, loads, has its size, and strips cut into whole cells.
+// GIF the program loads through GDI+ is there, loads, has its size, and strips cut into whole
+// cells.
 #include "DataLibrary.h"
 #include "Inventory.h"
 
@@ -14,9 +15,7 @@
 
 namespace {
 
-std::string DistFolder() {
-    return ProgramFolder() + "\\generated\\dist";
-}
+std::string DistFolder() { return ProgramFolder() + "\\generated\\dist"; }
 
 std::wstring Wide(const std::string& text) {
     int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
@@ -35,9 +34,7 @@ protected:
         s_folders["image"] = DistFolder() + "\\image";
         s_folders["skinfolder"] = DistFolder() + "\\" + skin.ReadString(147, 32);
     }
-    static void TearDownTestSuite() {
-        Gdiplus::GdiplusShutdown(s_token);
-    }
+    static void TearDownTestSuite() { Gdiplus::GdiplusShutdown(s_token); }
 
     static ULONG_PTR s_token;
     static CInventory s_inventory;
@@ -66,7 +63,8 @@ TEST_F(SkinFolders, EveryImageLoadsThroughGdiPlusAtItsSize) {
             }
             std::vector<std::string> words = SplitWords(line.m_strExpected);
             long width = 0, height = 0;
-            ASSERT_TRUE(!words.empty() && ParseSize(words[0], noStrings, width, height)) << Where(line);
+            ASSERT_TRUE(!words.empty() && ParseSize(words[0], noStrings, width, height))
+                << Where(line);
             EXPECT_EQ(static_cast<UINT>(width), image.GetWidth()) << Where(line);
             EXPECT_EQ(static_cast<UINT>(height), image.GetHeight()) << Where(line);
             std::string cells = WordValue(words, "cells");
@@ -89,7 +87,8 @@ TEST_F(SkinFolders, EveryImageLoadsThroughGdiPlusAtItsSize) {
 TEST_F(SkinFolders, FoldersHoldNothingTheInventoryDoesNotList) {
     for (const auto& folder : s_folders) {
         std::set<std::string> listed;
-        for (const CInventoryLine& line : s_inventory.Select(folder.first, "")) listed.insert(line.m_strName);
+        for (const CInventoryLine& line : s_inventory.Select(folder.first, ""))
+            listed.insert(line.m_strName);
         WIN32_FIND_DATAA found;
         HANDLE search = FindFirstFileA((folder.second + "\\*").c_str(), &found);
         ASSERT_NE(INVALID_HANDLE_VALUE, search) << folder.second;
@@ -97,7 +96,8 @@ TEST_F(SkinFolders, FoldersHoldNothingTheInventoryDoesNotList) {
         do {
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
             ++files;
-            EXPECT_EQ(1u, listed.count(found.cFileName)) << folder.second << ": " << found.cFileName;
+            EXPECT_EQ(1u, listed.count(found.cFileName))
+                << folder.second << ": " << found.cFileName;
         } while (FindNextFileA(search, &found));
         FindClose(search);
         EXPECT_EQ(listed.size(), files) << folder.second;

@@ -15,9 +15,7 @@
 
 namespace {
 
-std::string DistFolder() {
-    return ProgramFolder() + "\\generated\\dist";
-}
+std::string DistFolder() { return ProgramFolder() + "\\generated\\dist"; }
 
 const CInventory& Inventory() {
     static const CInventory inventory = ReadInventory(DistFolder() + "\\inventory.txt");
@@ -28,16 +26,15 @@ std::string SkinPath(int scene) {
     return DistFolder() + "\\vornel" + std::to_string(scene) + "1.dll";
 }
 
-std::string PicturePath() {
-    return DistFolder() + "\\picture11.dll";
-}
+std::string PicturePath() { return DistFolder() + "\\picture11.dll"; }
 
 std::string HeadPath(const CDataLibrary& picture) {
     return DistFolder() + "\\room\\" + picture.ReadString(1311, 20) + "a.dll";
 }
 
 std::string Where(const CInventoryLine& line) {
-    return "inventory line " + std::to_string(line.m_nLine) + " (" + line.m_strKind + " " + line.m_strName + ")";
+    return "inventory line " + std::to_string(line.m_nLine) + " (" + line.m_strKind + " " +
+           line.m_strName + ")";
 }
 
 UINT StringId(const CInventoryLine& line) {
@@ -57,7 +54,8 @@ public:
             return;
         }
         if (text != m_library.ReadString(StringId(line), 256)) {
-            ADD_FAILURE() << Where(line) << ": longer than the 19 characters a 20-byte buffer holds";
+            ADD_FAILURE() << Where(line)
+                          << ": longer than the 19 characters a 20-byte buffer holds";
         }
         if (!IsDecimalNumber(text)) {
             ADD_FAILURE() << Where(line) << ": '" << text << "' is not a decimal number";
@@ -66,7 +64,8 @@ public:
         long value = ParseSkinNumber(text);
         const std::string& kind = line.m_strExpected;
         bool ok = kind == "value" || (kind == "colour" && value >= 0 && value <= 0xFFFFFF) ||
-                  (kind == "size" && value >= 0 && value <= 2000) || (kind == "flag" && (value == 0 || value == 1)) ||
+                  (kind == "size" && value >= 0 && value <= 2000) ||
+                  (kind == "flag" && (value == 0 || value == 1)) ||
                   (kind == "count" && value >= 1 && value <= 99);
         EXPECT_TRUE(ok) << Where(line) << ": " << value << " is not a " << kind;
     }
@@ -87,7 +86,8 @@ public:
         }
         if (line.m_strExpected == "*") return;
         long wantWidth = 0, wantHeight = 0;
-        ASSERT_TRUE(ParseSize(line.m_strExpected, StringValue(), wantWidth, wantHeight)) << Where(line);
+        ASSERT_TRUE(ParseSize(line.m_strExpected, StringValue(), wantWidth, wantHeight))
+            << Where(line);
         EXPECT_EQ(wantWidth, width) << Where(line) << ": width of " << name;
         EXPECT_EQ(wantHeight, height) << Where(line) << ": height of " << name;
     }
@@ -105,7 +105,8 @@ public:
         EXPECT_TRUE(info.m_bPcm) << Where(line);
         EXPECT_EQ(16, info.m_nBits) << Where(line);
         EXPECT_GT(info.m_nMilliseconds, 0) << Where(line);
-        EXPECT_LE(info.m_nMilliseconds, std::atol(line.m_strExpected.c_str() + 2)) << Where(line);  // "<=N"
+        EXPECT_LE(info.m_nMilliseconds, std::atol(line.m_strExpected.c_str() + 2))
+            << Where(line);  // "<=N"
     }
 
     void CellSpot(const CInventoryLine& line) const {
@@ -120,16 +121,20 @@ public:
                     ParseColour(words[1].substr(equals + 1), StringValue(), colour))
             << Where(line) << ": malformed";
         CBitmapPixels pixels;
-        ASSERT_TRUE(m_library.ReadBitmap(line.m_strName, pixels)) << Where(line) << ": no such bitmap";
-        ASSERT_TRUE(cols > 0 && rows > 0 && pixels.m_nWidth % cols == 0 && pixels.m_nHeight % rows == 0)
-            << Where(line) << ": " << pixels.m_nWidth << " x " << pixels.m_nHeight << " is not " << words[0]
-            << " whole cells";
+        ASSERT_TRUE(m_library.ReadBitmap(line.m_strName, pixels))
+            << Where(line) << ": no such bitmap";
+        ASSERT_TRUE(cols > 0 && rows > 0 && pixels.m_nWidth % cols == 0 &&
+                    pixels.m_nHeight % rows == 0)
+            << Where(line) << ": " << pixels.m_nWidth << " x " << pixels.m_nHeight << " is not "
+            << words[0] << " whole cells";
         int cellWidth = pixels.m_nWidth / cols, cellHeight = pixels.m_nHeight / rows;
-        int first = std::atoi(WordValue(words, "first").c_str()), count = std::atoi(WordValue(words, "count").c_str());
+        int first = std::atoi(WordValue(words, "first").c_str()),
+            count = std::atoi(WordValue(words, "count").c_str());
         for (int cell = first; cell < first + count; ++cell) {
             int px = (cell % cols) * cellWidth + x, py = (cell / cols) * cellHeight + y;
             ASSERT_LT(cell, cols * rows) << Where(line);
-            EXPECT_EQ(colour, pixels.At(px, py)) << Where(line) << ": cell " << cell << " at " << px << "," << py;
+            EXPECT_EQ(colour, pixels.At(px, py))
+                << Where(line) << ": cell " << cell << " at " << px << "," << py;
         }
     }
 
@@ -141,7 +146,8 @@ public:
             << Where(line) << ": malformed";
         int tolerance = std::atoi(line.m_strExpected.c_str() + tilde + 1);
         CBitmapPixels pixels;
-        ASSERT_TRUE(m_library.ReadBitmap(line.m_strName, pixels)) << Where(line) << ": no such bitmap";
+        ASSERT_TRUE(m_library.ReadBitmap(line.m_strName, pixels))
+            << Where(line) << ": no such bitmap";
         double sum[3] = {0, 0, 0};
         for (int y = 0; y < pixels.m_nHeight; ++y) {
             for (int x = 0; x < pixels.m_nWidth; ++x) {
@@ -198,13 +204,15 @@ void CheckLibrary(const CDataLibrary& library, const std::string& section) {
             EXPECT_TRUE(n >= 1 && n <= 99) << Where(line) << ": count " << n;
             for (long k = 1; k <= n; ++k) {
                 bool present = false;
-                std::string name = library.ReadString(StringId(line) + static_cast<UINT>(k), 100, &present);
+                std::string name =
+                    library.ReadString(StringId(line) + static_cast<UINT>(k), 100, &present);
                 EXPECT_TRUE(present) << Where(line) << ": no string " << StringId(line) + k;
                 if (present) check.Icon(line, name);
             }
         } else if (kind == "iconseq") {
             long wantWidth = 0, count = 0;
-            ASSERT_TRUE(ParseSize("0x" + line.m_strExpected, check.StringValue(), wantWidth, count)) << Where(line);
+            ASSERT_TRUE(ParseSize("0x" + line.m_strExpected, check.StringValue(), wantWidth, count))
+                << Where(line);
             char name[32];
             for (long k = 0; k < count; ++k) {
                 std::snprintf(name, sizeof name, line.m_strName.c_str(), static_cast<int>(k));
@@ -212,7 +220,8 @@ void CheckLibrary(const CDataLibrary& library, const std::string& section) {
             }
             // The loader numbers icons across libraries by this count, so it must be exact.
             std::snprintf(name, sizeof name, line.m_strName.c_str(), static_cast<int>(count));
-            EXPECT_FALSE(library.HasIcon(name)) << Where(line) << ": more icons than the count says";
+            EXPECT_FALSE(library.HasIcon(name))
+                << Where(line) << ": more icons than the count says";
         } else if (kind != "differs") {
             ADD_FAILURE() << Where(line) << ": unknown kind";
         }
@@ -221,7 +230,8 @@ void CheckLibrary(const CDataLibrary& library, const std::string& section) {
 
 std::set<std::string> InventoryNames(const std::string& section, const std::string& kind) {
     std::set<std::string> names;
-    for (const CInventoryLine& line : Inventory().Select(section, kind)) names.insert(line.m_strName);
+    for (const CInventoryLine& line : Inventory().Select(section, kind))
+        names.insert(line.m_strName);
     return names;
 }
 
@@ -257,12 +267,14 @@ TEST(SkinLibraries, BothScenesHoldEverythingTheProgramReads) {
 TEST(SkinLibraries, SkinHoldsNothingTheInventoryDoesNotList) {
     CDataLibrary skin(SkinPath(0));
     ASSERT_TRUE(skin.IsLoaded());
-    const std::pair<LPCSTR, std::string> types[] = {{RT_BITMAP, "bitmap"}, {RT_GROUP_ICON, "icon"}, {"WAVE", "wave"}};
+    const std::pair<LPCSTR, std::string> types[] = {
+        {RT_BITMAP, "bitmap"}, {RT_GROUP_ICON, "icon"}, {"WAVE", "wave"}};
     for (const auto& type : types) {
         std::set<std::string> listed = InventoryNames("skin", type.second);
         std::vector<std::string> present = skin.ResourceNames(type.first);
         EXPECT_EQ(listed.size(), present.size()) << type.second;
-        for (const std::string& name : present) EXPECT_EQ(1u, listed.count(name)) << type.second << " " << name;
+        for (const std::string& name : present)
+            EXPECT_EQ(1u, listed.count(name)) << type.second << " " << name;
     }
 }
 
@@ -287,10 +299,12 @@ TEST(SkinLibraries, SceneOneDiffersVisiblyFromSceneZero) {
         int x = 0, y = 0;
         if (ParsePoint(line.m_strExpected, x, y)) {
             CBitmapPixels a, b;
-            ASSERT_TRUE(first.ReadBitmap(line.m_strName, a) && second.ReadBitmap(line.m_strName, b)) << Where(line);
+            ASSERT_TRUE(first.ReadBitmap(line.m_strName, a) && second.ReadBitmap(line.m_strName, b))
+                << Where(line);
             EXPECT_NE(a.At(x, y), b.At(x, y)) << Where(line);
         } else {
-            EXPECT_NE(first.ReadString(StringId(line), 20), second.ReadString(StringId(line), 20)) << Where(line);
+            EXPECT_NE(first.ReadString(StringId(line), 20), second.ReadString(StringId(line), 20))
+                << Where(line);
         }
     }
     // Most of the table shows the other colour, not a few changed pixels.
@@ -309,10 +323,12 @@ TEST(SkinLibraries, EveryIdTheProgramUsesIsListedAndPresent) {
     std::set<std::string> bitmaps = InventoryNames("skin", "bitmap");
     const std::set<std::string> icons = InventoryNames("skin", "icon");
     for (unsigned id : kSkinNumberStrings) EXPECT_EQ(1u, numbers.count(std::to_string(id))) << id;
-    std::vector<const char*> bitmapNames = {SkinNames::kTableCentre, SkinNames::kSeparator,
-                                            SkinNames::kDialogButtonBack, SkinNames::kTableBackground,
-                                            SkinNames::kCardFaces, SkinNames::kCardFacesSmall, SkinNames::kCardBack};
-    for (const auto* group : {&SkinNames::kWindowBorder, &SkinNames::kTableBorder, &SkinNames::kColumnBorder})
+    std::vector<const char*> bitmapNames = {
+        SkinNames::kTableCentre,     SkinNames::kSeparator, SkinNames::kDialogButtonBack,
+        SkinNames::kTableBackground, SkinNames::kCardFaces, SkinNames::kCardFacesSmall,
+        SkinNames::kCardBack};
+    for (const auto* group :
+         {&SkinNames::kWindowBorder, &SkinNames::kTableBorder, &SkinNames::kColumnBorder})
         bitmapNames.insert(bitmapNames.end(), std::begin(*group), std::end(*group));
     for (const auto* group : {&SkinNames::kPaneBar, &SkinNames::kTitleBar, &SkinNames::kScoreList})
         bitmapNames.insert(bitmapNames.end(), std::begin(*group), std::end(*group));
@@ -337,11 +353,12 @@ TEST(SkinLibraries, EveryIdTheProgramUsesIsListedAndPresent) {
         }
     }
     const std::set<std::string> picture = InventoryNames("picture", "");
-    for (unsigned id : {kPictureCaptionIcon1, kPictureCaptionIcon2, kPictureCaptionIcon3, kPictureCaptionIcon4,
-                        kPictureCaptionIcon5, kPictureCaptionBitmapA, kPictureCaptionBitmapB, kPictureListColour1,
-                        kPictureListColour2, kPictureListColour3, kPictureListValue1284, kPictureListValue1285,
-                        kPictureListValue1286, kPictureListValue1287, kPictureListBitmap, kPictureListIconCount,
-                        kPictureHeadLibraryBase})
+    for (unsigned id :
+         {kPictureCaptionIcon1, kPictureCaptionIcon2, kPictureCaptionIcon3, kPictureCaptionIcon4,
+          kPictureCaptionIcon5, kPictureCaptionBitmapA, kPictureCaptionBitmapB, kPictureListColour1,
+          kPictureListColour2, kPictureListColour3, kPictureListValue1284, kPictureListValue1285,
+          kPictureListValue1286, kPictureListValue1287, kPictureListBitmap, kPictureListIconCount,
+          kPictureHeadLibraryBase})
         EXPECT_EQ(1u, picture.count(std::to_string(id))) << id;
 }
 

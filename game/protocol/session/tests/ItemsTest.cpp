@@ -7,8 +7,7 @@
 #include "ActionItem.h"
 #include "Avact_Adv_Item.h"
 
-TEST(ItemsTest, NewActionItemHasItsDefaults)
-{
+TEST(ItemsTest, NewActionItemHasItsDefaults) {
     CActionItem item;
     EXPECT_EQ(item.m_nID, 0);
     EXPECT_EQ(item.m_nTypeIndex, 0);
@@ -20,8 +19,7 @@ TEST(ItemsTest, NewActionItemHasItsDefaults)
     EXPECT_STREQ(item.m_szPrice, "");
 }
 
-TEST(ItemsTest, ActionItemTextsAreCutToTheirArrays)
-{
+TEST(ItemsTest, ActionItemTextsAreCutToTheirArrays) {
     CActionItem item;
     item.SetName(std::string(1000, 'n').c_str());
     item.SetFlashPath(std::string(1000, 'f').c_str());
@@ -31,8 +29,7 @@ TEST(ItemsTest, ActionItemTextsAreCutToTheirArrays)
     EXPECT_STREQ(item.m_szPrice, "");
 }
 
-TEST(ItemsTest, NewAvatarItemHasItsDefaults)
-{
+TEST(ItemsTest, NewAvatarItemHasItsDefaults) {
     CAvact_Adv_Item item;
     EXPECT_EQ(item.m_nPersonId, -1);
     EXPECT_EQ(item.m_nAlternateId, -1);
@@ -40,11 +37,11 @@ TEST(ItemsTest, NewAvatarItemHasItsDefaults)
     EXPECT_EQ(item.m_nKind, kAvatarKindNotSet);
     EXPECT_STREQ(item.m_szImagePath, "");
     EXPECT_STREQ(item.m_szLink, "");
-    EXPECT_EQ(item.m_rcCore.left | item.m_rcCore.top | item.m_rcCore.right | item.m_rcCore.bottom, 0);
+    EXPECT_EQ(item.m_rcCore.left | item.m_rcCore.top | item.m_rcCore.right | item.m_rcCore.bottom,
+              0);
 }
 
-TEST(ItemsTest, AvatarPathIsCutTo250Characters)
-{
+TEST(ItemsTest, AvatarPathIsCutTo250Characters) {
     CAvact_Adv_Item item;
     item.SetImagePath(std::string(300, 'p').c_str());
     EXPECT_EQ(std::strlen(item.m_szImagePath), 250u);

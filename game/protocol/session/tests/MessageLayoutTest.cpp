@@ -28,26 +28,25 @@ namespace {
 
 class MessageLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         InstallIntegrityKeys(SessionTestKeys());
         ResetProtocolState();
     }
 };
 
-Bytes Sent(const CNetPacket& packet) { return Bytes(packet.GetData(), packet.GetData() + packet.GetSize()); }
+Bytes Sent(const CNetPacket& packet) {
+    return Bytes(packet.GetData(), packet.GetData() + packet.GetSize());
+}
 Bytes BodyOf(const Bytes& frame) { return Bytes(frame.begin() + 32, frame.end() - kTrailerSize); }
 Bytes TrailerOf(const Bytes& frame) { return Bytes(frame.end() - kTrailerSize, frame.end()); }
 
-Bytes FixedTrailer(const Bytes& body)
-{
+Bytes FixedTrailer(const Bytes& body) {
     uint8_t out[kTrailerSize];
     SignMessageFixed(out, body.size(), body.data());
     return Bytes(out, out + kTrailerSize);
 }
 
-Bytes SessionTrailer(const Bytes& frame)
-{
+Bytes SessionTrailer(const Bytes& frame) {
     const Bytes body = BodyOf(frame);
     uint8_t out[kTrailerSize];
     SignMessage(out, frame.data() + 8, body.size(), body.data());
@@ -56,8 +55,7 @@ Bytes SessionTrailer(const Bytes& frame)
 
 }  // namespace
 
-TEST_F(MessageLayoutTest, LoginBytes)
-{
+TEST_F(MessageLayoutTest, LoginBytes) {
     CLoginMessage login;
     login.m_nPersonId = 0x01020304;
     login.m_nDeskNo = -1;
@@ -82,8 +80,7 @@ TEST_F(MessageLayoutTest, LoginBytes)
     EXPECT_EQ(back.m_nSubType, 9);
 }
 
-TEST_F(MessageLayoutTest, PersonStateDigestKindFollowsTheId)
-{
+TEST_F(MessageLayoutTest, PersonStateDigestKindFollowsTheId) {
     CPersonStateMessage message;
     message.m_nPersonId = 77;
     message.m_nSeat = 3;
@@ -98,14 +95,15 @@ TEST_F(MessageLayoutTest, PersonStateDigestKindFollowsTheId)
         EXPECT_EQ(LoadBE16(frame.data()), id);
         EXPECT_EQ(LoadBE32(frame.data() + 4), 25u);
         EXPECT_EQ(BodyOf(frame), body);
-        EXPECT_EQ(TrailerOf(frame), id == kMsgQuitBeforeStart ? FixedTrailer(body) : SessionTrailer(frame)) << id;
+        EXPECT_EQ(TrailerOf(frame),
+                  id == kMsgQuitBeforeStart ? FixedTrailer(body) : SessionTrailer(frame))
+            << id;
     }
     EXPECT_TRUE(IsFixedSigned(kMsgChatOnStart));
     EXPECT_FALSE(IsFixedSigned(kMsgChatInDesk));
 }
 
-TEST_F(MessageLayoutTest, WatcherLeaveAndExitAnswerBytes)
-{
+TEST_F(MessageLayoutTest, WatcherLeaveAndExitAnswerBytes) {
     CWatcherLeaveMessage leave;
     leave.m_nPersonId = 0xA0B0C0D0;
     leave.m_nSeat = 6;
@@ -136,8 +134,7 @@ TEST_F(MessageLayoutTest, WatcherLeaveAndExitAnswerBytes)
     EXPECT_EQ(back.m_nRefuse, 1);
 }
 
-TEST_F(MessageLayoutTest, MagicActionBytesAndBoundedWords)
-{
+TEST_F(MessageLayoutTest, MagicActionBytesAndBoundedWords) {
     CMagicActionMessage action;
     action.m_nSeat = 1;
     action.m_nTypeIndex = 2;
@@ -154,7 +151,8 @@ TEST_F(MessageLayoutTest, MagicActionBytesAndBoundedWords)
     const Bytes body = BodyOf(Sent(packet));
     ASSERT_EQ(body.size(), 228u);
     EXPECT_EQ(Bytes(body.begin(), body.begin() + 28),
-              (Bytes{0, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 3, 0, 1, 0, 0, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0, 5, 0, 199}));
+              (Bytes{0, 1, 0, 0, 0, 0, 0,    2,    0,    0,    0, 3, 0, 1,
+                     0, 0, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0, 5, 0, 199}));
     EXPECT_EQ(body[28 + 198], 'w');
     EXPECT_EQ(body[28 + 199], 0) << "the text ends within its 200 bytes";
 
@@ -162,11 +160,11 @@ TEST_F(MessageLayoutTest, MagicActionBytesAndBoundedWords)
     quiet.SetText(nullptr);
     quiet.HostToNet(packet, header);
     const Bytes quietBody = BodyOf(Sent(packet));
-    EXPECT_EQ(Bytes(quietBody.begin() + 26, quietBody.end()), Bytes(202, 0)) << "no words: length 0, text zero";
+    EXPECT_EQ(Bytes(quietBody.begin() + 26, quietBody.end()), Bytes(202, 0))
+        << "no words: length 0, text zero";
 }
 
-TEST_F(MessageLayoutTest, ReceivedMagicActionTextIsBoundedAndItsLengthTrue)
-{
+TEST_F(MessageLayoutTest, ReceivedMagicActionTextIsBoundedAndItsLengthTrue) {
     Bytes body(228, 0);
     Put16(body, 26, 5000);
     std::memset(body.data() + 28, 'x', 200);  // no terminator
@@ -182,8 +180,7 @@ TEST_F(MessageLayoutTest, ReceivedMagicActionTextIsBoundedAndItsLengthTrue)
     EXPECT_EQ(action.m_nTextLength, 2);
 }
 
-TEST_F(MessageLayoutTest, IncomingRecordsReadEveryFieldAtItsOffset)
-{
+TEST_F(MessageLayoutTest, IncomingRecordsReadEveryFieldAtItsOffset) {
     Bytes start(12, 0);
     Put16(start, 2, 1);
     Put16(start, 4, -1);
@@ -228,12 +225,12 @@ TEST_F(MessageLayoutTest, IncomingRecordsReadEveryFieldAtItsOffset)
 
     const Bytes sixBytes{0, 0, 0, 1, 0, 2};
     CLoginRefusedMessage loginRefused;
-    EXPECT_TRUE(loginRefused.NetToHost(sixBytes.data(), sixBytes.size())) << "6 bytes are a whole refusal";
+    EXPECT_TRUE(loginRefused.NetToHost(sixBytes.data(), sixBytes.size()))
+        << "6 bytes are a whole refusal";
     EXPECT_EQ(loginRefused.m_nCode, 2);
 }
 
-TEST_F(MessageLayoutTest, EveryRecordRejectsABodyShorterThanItsLayout)
-{
+TEST_F(MessageLayoutTest, EveryRecordRejectsABodyShorterThanItsLayout) {
     const Bytes big(400, 0x55);
     struct SCase {
         const char* name;
@@ -241,17 +238,28 @@ TEST_F(MessageLayoutTest, EveryRecordRejectsABodyShorterThanItsLayout)
         std::function<bool(const uint8_t*, size_t)> read;
     } cases[] = {
         {"login", 16, [](const uint8_t* d, size_t n) { return CLoginMessage().NetToHost(d, n); }},
-        {"person state", 8, [](const uint8_t* d, size_t n) { return CPersonStateMessage().NetToHost(d, n); }},
-        {"start status", 12, [](const uint8_t* d, size_t n) { return CStartStatusMessage().NetToHost(d, n); }},
-        {"login refused", 6, [](const uint8_t* d, size_t n) { return CLoginRefusedMessage().NetToHost(d, n); }},
-        {"session", 28, [](const uint8_t* d, size_t n) { return CSessionMessage().NetToHost(d, n); }},
-        {"watcher leave", 12, [](const uint8_t* d, size_t n) { return CWatcherLeaveMessage().NetToHost(d, n); }},
-        {"exit answer", 16, [](const uint8_t* d, size_t n) { return CExitAnswerMessage().NetToHost(d, n); }},
-        {"exit refused", 12, [](const uint8_t* d, size_t n) { return CExitRefusedMessage().NetToHost(d, n); }},
-        {"magic action", 228, [](const uint8_t* d, size_t n) { return CMagicActionMessage().NetToHost(d, n); }},
-        {"action result", 20, [](const uint8_t* d, size_t n) { return CMagicActionResultMessage().NetToHost(d, n); }},
-        {"play time", 8, [](const uint8_t* d, size_t n) { return CPlayTimeMessage().NetToHost(d, n); }},
-        {"chat head", 48, [](const uint8_t* d, size_t n) { return CChatMessageHeader().NetToHost(d, n); }},
+        {"person state", 8,
+         [](const uint8_t* d, size_t n) { return CPersonStateMessage().NetToHost(d, n); }},
+        {"start status", 12,
+         [](const uint8_t* d, size_t n) { return CStartStatusMessage().NetToHost(d, n); }},
+        {"login refused", 6,
+         [](const uint8_t* d, size_t n) { return CLoginRefusedMessage().NetToHost(d, n); }},
+        {"session", 28,
+         [](const uint8_t* d, size_t n) { return CSessionMessage().NetToHost(d, n); }},
+        {"watcher leave", 12,
+         [](const uint8_t* d, size_t n) { return CWatcherLeaveMessage().NetToHost(d, n); }},
+        {"exit answer", 16,
+         [](const uint8_t* d, size_t n) { return CExitAnswerMessage().NetToHost(d, n); }},
+        {"exit refused", 12,
+         [](const uint8_t* d, size_t n) { return CExitRefusedMessage().NetToHost(d, n); }},
+        {"magic action", 228,
+         [](const uint8_t* d, size_t n) { return CMagicActionMessage().NetToHost(d, n); }},
+        {"action result", 20,
+         [](const uint8_t* d, size_t n) { return CMagicActionResultMessage().NetToHost(d, n); }},
+        {"play time", 8,
+         [](const uint8_t* d, size_t n) { return CPlayTimeMessage().NetToHost(d, n); }},
+        {"chat head", 48,
+         [](const uint8_t* d, size_t n) { return CChatMessageHeader().NetToHost(d, n); }},
     };
     for (const SCase& c : cases) {
         // Copies of exactly the given size, so that ASan sees any read past the end.
@@ -263,20 +271,19 @@ TEST_F(MessageLayoutTest, EveryRecordRejectsABodyShorterThanItsLayout)
     }
 }
 
-TEST_F(MessageLayoutTest, ListCountComesFromTheLengthAndNeverTheTrailer)
-{
+TEST_F(MessageLayoutTest, ListCountComesFromTheLengthAndNeverTheTrailer) {
     const Bytes body(256 * 3 + 17, 0);
     struct SCase {
         uint32_t length;
         size_t bodySize;
         size_t expected;
     } cases[] = {
-        {17 + 255, 255, 0},        // one record would need 273
+        {17 + 255, 255, 0},  // one record would need 273
         {256 * 3 + 17, 768, 3},
         {256 * 3 + 17 + 16, 784, 3},  // a partial record is not one
-        {256 * 3 + 17, 600, 2},    // never beyond the delivered body
+        {256 * 3 + 17, 600, 2},       // never beyond the delivered body
         {16, 0, 0},
-        {40000, 785, 0},           // does not fit the signed 16-bit length
+        {40000, 785, 0},  // does not fit the signed 16-bit length
     };
     for (const SCase& c : cases) {
         CListMessage list;
@@ -285,8 +292,7 @@ TEST_F(MessageLayoutTest, ListCountComesFromTheLengthAndNeverTheTrailer)
     }
 }
 
-TEST_F(MessageLayoutTest, ChatHeadBytesAndStyleCopies)
-{
+TEST_F(MessageLayoutTest, ChatHeadBytesAndStyleCopies) {
     COrvChatMessage_InDesk chat;
     chat.m_head.Init();
     EXPECT_STREQ(chat.m_head.m_szFace, "宋体");
@@ -321,8 +327,7 @@ TEST_F(MessageLayoutTest, ChatHeadBytesAndStyleCopies)
     EXPECT_STREQ(other.m_szFace, "宋体");
 }
 
-TEST_F(MessageLayoutTest, ChatTextOf500BytesGoesOutAs399AndAZero)
-{
+TEST_F(MessageLayoutTest, ChatTextOf500BytesGoesOutAs399AndAZero) {
     COrvChatMessage_InDesk_OnStart chat;
     chat.m_head.Init();
     chat.SetText(std::string(500, 'a'));
@@ -338,8 +343,7 @@ TEST_F(MessageLayoutTest, ChatTextOf500BytesGoesOutAs399AndAZero)
     EXPECT_EQ(TrailerOf(Sent(packet)), FixedTrailer(body)) << "3009 is fixed-signed";
 }
 
-TEST_F(MessageLayoutTest, ReceivedChatTextStaysWithinTheBody)
-{
+TEST_F(MessageLayoutTest, ReceivedChatTextStaysWithinTheBody) {
     Bytes body(48 + 10, 'z');  // unterminated text, unterminated face
     COrvChatMessage_InDesk chat;
     ASSERT_TRUE(chat.Parse(body.data(), body.size()));

@@ -12,8 +12,7 @@ uint16_t IdOf(const Bytes& frame) { return LoadBE16(frame.data()); }
 uint32_t LengthOf(const Bytes& frame) { return LoadBE32(frame.data() + 4); }
 uint32_t SeqOf(const Bytes& frame) { return LoadBE32(frame.data() + 8); }
 
-Bytes SessionBody(uint32_t value, uint32_t sendBase, uint32_t lastRecv)
-{
+Bytes SessionBody(uint32_t value, uint32_t sendBase, uint32_t lastRecv) {
     Bytes body(28, 0);
     Put32(body, 8, value);
     Put32(body, 16, sendBase);
@@ -22,8 +21,7 @@ Bytes SessionBody(uint32_t value, uint32_t sendBase, uint32_t lastRecv)
 }
 
 // Expected session-signed trailer of a frame the client sent.
-Bytes SessionTrailer(const Bytes& frame)
-{
+Bytes SessionTrailer(const Bytes& frame) {
     const size_t bodyLength = LengthOf(frame) - kTrailerSize;
     uint8_t out[kTrailerSize];
     SignMessage(out, frame.data() + 8, bodyLength, frame.data() + kMessageHeaderSize);
@@ -34,11 +32,11 @@ Bytes TrailerOf(const Bytes& frame) { return Bytes(frame.end() - kTrailerSize, f
 
 }  // namespace
 
-TEST_F(SessionTest, LoginIsTheFirstMessageAndThe32ByteHeaderTheFirstRead)
-{
+TEST_F(SessionTest, LoginIsTheFirstMessageAndThe32ByteHeaderTheFirstRead) {
     Session().ConnectServer();
     EXPECT_EQ(m_socket.m_calls, (std::vector<std::string>{"Close", "Connect 127.0.0.1:4321"}));
-    EXPECT_TRUE(m_timers.IsRunning(TIMER_RECEIVE)) << "the receive watchdog runs from the connect on";
+    EXPECT_TRUE(m_timers.IsRunning(TIMER_RECEIVE))
+        << "the receive watchdog runs from the connect on";
     EXPECT_TRUE(m_socket.m_sent.empty());
 
     m_socket.CompleteConnect(Session());
@@ -58,11 +56,11 @@ TEST_F(SessionTest, LoginIsTheFirstMessageAndThe32ByteHeaderTheFirstRead)
     EXPECT_EQ(m_socket.m_reads, (std::vector<long>{32}));
     EXPECT_EQ(m_socket.m_calls.back(), "SetOption 60000");
     EXPECT_EQ(m_timers.PeriodOf(TIMER_LOGIN), 57606648u);
-    EXPECT_FALSE(m_timers.IsRunning(TIMER_KEEPALIVE)) << "keep-alive starts with the session message";
+    EXPECT_FALSE(m_timers.IsRunning(TIMER_KEEPALIVE))
+        << "keep-alive starts with the session message";
 }
 
-TEST_F(SessionTest, ProxySettingsSelectTheSocketCall)
-{
+TEST_F(SessionTest, ProxySettingsSelectTheSocketCall) {
     struct SCase {
         int16_t kind;
         bool password;
@@ -86,23 +84,22 @@ TEST_F(SessionTest, ProxySettingsSelectTheSocketCall)
         address.m_sProxyPassword = "secret";
         m_socket.m_calls.clear();
         Session().ConnectGameServer(address);
-        EXPECT_EQ(m_socket.m_calls, (std::vector<std::string>{"Close", c.call, "Connect 127.0.0.1:4321"}))
+        EXPECT_EQ(m_socket.m_calls,
+                  (std::vector<std::string>{"Close", c.call, "Connect 127.0.0.1:4321"}))
             << "kind " << c.kind << " password " << c.password;
     }
     for (const std::string& line : m_notices.m_debug)
         EXPECT_EQ(line.find("secret"), std::string::npos);
 }
 
-TEST_F(SessionTest, ReviewModeNeverConnects)
-{
+TEST_F(SessionTest, ReviewModeNeverConnects) {
     m_settings.m_bReviewMode = true;
     COrvSessionDriver review(m_peers, m_settings, m_address);
     review.ConnectServer();
     EXPECT_TRUE(m_socket.m_calls.empty());
 }
 
-TEST_F(SessionTest, SessionMessageRealignsSequencesAndStartsKeepAlive)
-{
+TEST_F(SessionTest, SessionMessageRealignsSequencesAndStartsKeepAlive) {
     Login();
     Receive(ServerFrame(kMsgSession, 5, SessionBody(0xCAFEBABE, 100, 40)));
     EXPECT_EQ(g_nSessionValue, 0xCAFEBABEu);
@@ -126,8 +123,7 @@ TEST_F(SessionTest, SessionMessageRealignsSequencesAndStartsKeepAlive)
     EXPECT_EQ(m_socket.m_sent.size(), 4u);
 }
 
-TEST_F(SessionTest, NoKeepAliveWhileOtherMessagesGoOut)
-{
+TEST_F(SessionTest, NoKeepAliveWhileOtherMessagesGoOut) {
     Login();
     Receive(ServerFrame(kMsgSession, 5, SessionBody(1, 100, 40)));
     const size_t sent = m_socket.m_sent.size();
@@ -139,8 +135,7 @@ TEST_F(SessionTest, NoKeepAliveWhileOtherMessagesGoOut)
     EXPECT_EQ(m_socket.m_sent.size(), sent);
 }
 
-TEST_F(SessionTest, HeaderOnlyFrameKeepsTheHeaderStep)
-{
+TEST_F(SessionTest, HeaderOnlyFrameKeepsTheHeaderStep) {
     Login();
     Receive(EmptyServerFrame(kMsgKeepAlive, 3));
     EXPECT_TRUE(Session().IsHeaderPhase());
@@ -148,8 +143,7 @@ TEST_F(SessionTest, HeaderOnlyFrameKeepsTheHeaderStep)
     EXPECT_EQ(Session().GetLastRecvSeq(), 3u);
 }
 
-TEST_F(SessionTest, SilentServerEndsTheGameAtTheFourthReceiveWatchdog)
-{
+TEST_F(SessionTest, SilentServerEndsTheGameAtTheFourthReceiveWatchdog) {
     Login();
     Receive(ServerFrame(kMsgSession, 5, SessionBody(1, 100, 40)));
     ASSERT_TRUE(m_timers.IsRunning(TIMER_KEEPALIVE));
@@ -169,7 +163,8 @@ TEST_F(SessionTest, SilentServerEndsTheGameAtTheFourthReceiveWatchdog)
     EXPECT_EQ(Session().GetReconnectCount(), 0);
     EXPECT_TRUE(Session().IsLeaving());
     EXPECT_FALSE(m_timers.IsRunning(TIMER_RECEIVE));
-    EXPECT_EQ(m_socket.m_calls, (std::vector<std::string>{"Close"})) << "the last attempt closes the socket";
+    EXPECT_EQ(m_socket.m_calls, (std::vector<std::string>{"Close"}))
+        << "the last attempt closes the socket";
     ASSERT_EQ(m_notices.m_notices.size(), 1u);
     EXPECT_EQ(m_notices.m_notices[0].m_sKind, "table");
     EXPECT_EQ(m_notices.m_notices[0].m_sText, kTextCannotConnect);
@@ -181,8 +176,7 @@ TEST_F(SessionTest, SilentServerEndsTheGameAtTheFourthReceiveWatchdog)
     EXPECT_TRUE(m_timers.m_timers.empty());
 }
 
-TEST_F(SessionTest, FailedFirstConnectIsRetriedByTheReceiveWatchdog)
-{
+TEST_F(SessionTest, FailedFirstConnectIsRetriedByTheReceiveWatchdog) {
     Session().ConnectServer();
     Session().OnSockConnect(0);
     ASSERT_EQ(m_notices.m_notices.size(), 1u);
@@ -198,8 +192,7 @@ TEST_F(SessionTest, FailedFirstConnectIsRetriedByTheReceiveWatchdog)
     EXPECT_EQ(m_socket.m_sent.size(), 1u);
 }
 
-TEST_F(SessionTest, SuccessfulConnectBetweenExpiriesResetsTheCount)
-{
+TEST_F(SessionTest, SuccessfulConnectBetweenExpiriesResetsTheCount) {
     Login();
     for (int round = 0; round < 3; ++round) {
         Advance(45000);
@@ -211,8 +204,7 @@ TEST_F(SessionTest, SuccessfulConnectBetweenExpiriesResetsTheCount)
     EXPECT_TRUE(m_notices.m_notices.empty());
 }
 
-TEST_F(SessionTest, StartWaitCountsTowardsTheSameLimitAndIsArmedAgain)
-{
+TEST_F(SessionTest, StartWaitCountsTowardsTheSameLimitAndIsArmedAgain) {
     Login();
     Offer(kMsgPersonState, PersonStateBody(kMyId, 0, 4));
     ASSERT_EQ(m_timers.PeriodOf(TIMER_STARTWAIT), 45000u);
@@ -229,8 +221,7 @@ TEST_F(SessionTest, StartWaitCountsTowardsTheSameLimitAndIsArmedAgain)
     EXPECT_EQ(m_socket.m_nConnects, 4) << "the first connect and three attempts";
 }
 
-TEST_F(SessionTest, RepeatedSequenceNumberDropsTheFrameAndReconnects)
-{
+TEST_F(SessionTest, RepeatedSequenceNumberDropsTheFrameAndReconnects) {
     Login();
     Receive(EmptyServerFrame(kMsgKeepAlive, 9));
     Receive(ServerFrame(kMsgSession, 10, SessionBody(1, 100, 9)));
@@ -240,7 +231,8 @@ TEST_F(SessionTest, RepeatedSequenceNumberDropsTheFrameAndReconnects)
     const size_t sentBefore = m_socket.m_sent.size();
 
     Receive(ServerFrame(kMsgPersonOffline, 9, PersonStateBody(5, 0, 0)));
-    EXPECT_EQ(m_socket.m_calls, (std::vector<std::string>{"Close", "Close", "Connect 127.0.0.1:4321"}));
+    EXPECT_EQ(m_socket.m_calls,
+              (std::vector<std::string>{"Close", "Close", "Connect 127.0.0.1:4321"}));
     EXPECT_TRUE(m_socket.m_reads.empty()) << "the dropped frame's body is never requested";
     EXPECT_TRUE(m_driver.m_calls.empty()) << "nothing dispatched";
     EXPECT_EQ(m_socket.m_sent.size(), sentBefore);
@@ -254,8 +246,7 @@ TEST_F(SessionTest, RepeatedSequenceNumberDropsTheFrameAndReconnects)
     EXPECT_EQ(m_driver.m_nCloseGame, 0);
 }
 
-TEST_F(SessionTest, FourthSequenceFailureEndsTheGame)
-{
+TEST_F(SessionTest, FourthSequenceFailureEndsTheGame) {
     Login();
     Receive(EmptyServerFrame(kMsgKeepAlive, 9));
     const Bytes stale = EmptyServerFrame(kMsgKeepAlive, 9);
@@ -276,27 +267,27 @@ TEST_F(SessionTest, FourthSequenceFailureEndsTheGame)
     EXPECT_EQ(m_driver.m_nCloseGame, 1);
 }
 
-TEST_F(SessionTest, WrapAroundOfTheSequenceIsAFailure)
-{
+TEST_F(SessionTest, WrapAroundOfTheSequenceIsAFailure) {
     Login();
     Receive(EmptyServerFrame(kMsgKeepAlive, 0xFFFFFFFFu));
     Receive(EmptyServerFrame(kMsgKeepAlive, 1));
     EXPECT_EQ(Session().GetReconnectCount(), 1);
 }
 
-TEST_F(SessionTest, RejectedDigestReconnectsWithoutCounting)
-{
+TEST_F(SessionTest, RejectedDigestReconnectsWithoutCounting) {
     Login();
     Bytes frame = ServerFrame(kMsgPlayerLeave, 4, PersonStateBody(5, 0, 1));
     frame[frame.size() - 2] ^= 1;  // last digest byte
     m_socket.m_calls.clear();
     m_notices.m_nestedLoop = [this] {
         EXPECT_TRUE(Session().IsHeaderPhase()) << "header step before the dialog opens";
-        EXPECT_EQ(m_socket.m_calls, std::vector<std::string>{}) << "the socket closes after the dialog";
+        EXPECT_EQ(m_socket.m_calls, std::vector<std::string>{})
+            << "the socket closes after the dialog";
     };
     Receive(frame);
     EXPECT_TRUE(m_driver.m_calls.empty());
-    EXPECT_EQ(m_socket.m_calls, (std::vector<std::string>{"Close", "Close", "Connect 127.0.0.1:4321"}));
+    EXPECT_EQ(m_socket.m_calls,
+              (std::vector<std::string>{"Close", "Close", "Connect 127.0.0.1:4321"}));
     EXPECT_EQ(Session().GetReconnectCount(), 0) << "a digest failure is not an attempt";
     ASSERT_EQ(m_notices.m_notices.size(), 1u);
     EXPECT_EQ(m_notices.m_notices[0].m_sText, kTextReconnecting);
@@ -304,8 +295,7 @@ TEST_F(SessionTest, RejectedDigestReconnectsWithoutCounting)
     EXPECT_FALSE(m_notices.m_notices[0].m_bCloseMain);
 }
 
-TEST_F(SessionTest, SeventeenthTrailerByteIsNotExamined)
-{
+TEST_F(SessionTest, SeventeenthTrailerByteIsNotExamined) {
     Login();
     Bytes frame = ServerFrame(kMsgPlayerLeave, 4, PersonStateBody(5, 0, 1));
     frame.back() = 0x5A;
@@ -313,8 +303,7 @@ TEST_F(SessionTest, SeventeenthTrailerByteIsNotExamined)
     EXPECT_EQ(m_driver.m_calls, (std::vector<std::string>{"OnPersonLeft 5 1"}));
 }
 
-TEST_F(SessionTest, UnreadableLengthsAreFramingFailuresAndNeverRead)
-{
+TEST_F(SessionTest, UnreadableLengthsAreFramingFailuresAndNeverRead) {
     for (uint32_t length : {5u, 16u, 40000u}) {
         Login();
         Bytes header = EmptyServerFrame(kMsgPersonState, 0);
@@ -329,28 +318,27 @@ TEST_F(SessionTest, UnreadableLengthsAreFramingFailuresAndNeverRead)
     }
 }
 
-TEST_F(SessionTest, UnknownAndSkippedMessagesReturnToTheHeaderWithARead)
-{
+TEST_F(SessionTest, UnknownAndSkippedMessagesReturnToTheHeaderWithARead) {
     Login();
     Session().SetRecovering(true);
-    Receive(Concat({ServerFrame(4999, 1, Bytes(7, 1)),           // unknown
-                    ServerFrame(kMsgHandStart, 2, Bytes(6, 0)),  // skipped while recovering
-                    ServerFrame(kMsgSeatCommand, 3, Bytes(4, 0)),
-                    ServerFrame(kMsgStartStatus, 4, Bytes(12, 0)),  // left unhandled while recovering
-                    ServerFrame(kMsgRecoverTable, 5, Bytes(76, 0))}));
+    Receive(
+        Concat({ServerFrame(4999, 1, Bytes(7, 1)),           // unknown
+                ServerFrame(kMsgHandStart, 2, Bytes(6, 0)),  // skipped while recovering
+                ServerFrame(kMsgSeatCommand, 3, Bytes(4, 0)),
+                ServerFrame(kMsgStartStatus, 4, Bytes(12, 0)),  // left unhandled while recovering
+                ServerFrame(kMsgRecoverTable, 5, Bytes(76, 0))}));
     EXPECT_EQ(m_driver.m_gameMessages, (std::vector<uint16_t>{kMsgSeatCommand, kMsgRecoverTable}));
     EXPECT_TRUE(m_notices.m_notices.empty()) << "no start-status message while recovering";
     EXPECT_EQ(Session().GetLastRecvSeq(), 5u);
     EXPECT_EQ(m_socket.m_nPendingRead, 32);
 }
 
-TEST_F(SessionTest, GameMessagesGoOutAtTheirFixedSizeAndShortOnesAreDropped)
-{
+TEST_F(SessionTest, GameMessagesGoOutAtTheirFixedSizeAndShortOnesAreDropped) {
     Login();
     Offer(kMsgPersonState, PersonStateBody(kMyId, 0, 6));
     ASSERT_TRUE(m_timers.IsRunning(TIMER_STARTWAIT));
-    Receive(Concat({ServerFrame(kMsgPlayCards, 1, Bytes(20, 3)),      // longer than 14: cut to 14
-                    ServerFrame(kMsgScoreCards, 2, Bytes(43, 0)),     // one byte short: dropped
+    Receive(Concat({ServerFrame(kMsgPlayCards, 1, Bytes(20, 3)),   // longer than 14: cut to 14
+                    ServerFrame(kMsgScoreCards, 2, Bytes(43, 0)),  // one byte short: dropped
                     ServerFrame(kMsgRecoverPlay, 3, Bytes(400, 0))}));
     EXPECT_EQ(m_driver.m_gameMessages, (std::vector<uint16_t>{kMsgPlayCards, kMsgRecoverPlay}));
     EXPECT_EQ(m_driver.m_gameBodies[0].size(), 14u);
@@ -358,25 +346,38 @@ TEST_F(SessionTest, GameMessagesGoOutAtTheirFixedSizeAndShortOnesAreDropped)
     EXPECT_EQ(m_socket.m_nPendingRead, 32);
 }
 
-TEST_F(SessionTest, ChatBodiesGoToTheChatPaneBeforeTheGame)
-{
+TEST_F(SessionTest, ChatBodiesGoToTheChatPaneBeforeTheGame) {
     Login();
-    Receive(Concat({ServerFrame(kMsgChatOnStart, 1, Bytes(50, 0)), ServerFrame(kMsgSystemChat, 2, Bytes(50, 0)),
+    Receive(Concat({ServerFrame(kMsgChatOnStart, 1, Bytes(50, 0)),
+                    ServerFrame(kMsgSystemChat, 2, Bytes(50, 0)),
                     ServerFrame(kMsgChatInDesk, 3, Bytes(50, 0))}));
-    EXPECT_EQ(m_chat.m_ids, (std::vector<uint16_t>{kMsgChatOnStart, kMsgSystemChat, kMsgChatInDesk}));
+    EXPECT_EQ(m_chat.m_ids,
+              (std::vector<uint16_t>{kMsgChatOnStart, kMsgSystemChat, kMsgChatInDesk}));
     EXPECT_TRUE(m_driver.m_gameMessages.empty());
 }
 
-TEST_F(SessionTest, ShortSessionBodiesAreDroppedAndTheLoopGoesOn)
-{
+TEST_F(SessionTest, ShortSessionBodiesAreDroppedAndTheLoopGoesOn) {
     Login();
-    const uint16_t ids[] = {kMsgPersonState, kMsgStartStatus, kMsgLoginRefused, kMsgSession,
-                            kMsgPersonOffline, kMsgPlayerLeave, kMsgWatcherLeave, kMsgExitRequest,
-                            kMsgExitAnswer, kMsgExitRefused, kMsgMagicAction, kMsgMagicActionResult,
-                            kMsgPlayTime, kMsgRefereeEnter, kMsgRefereeLeave, 3107, 3257, 3111};
+    const uint16_t ids[] = {kMsgPersonState,
+                            kMsgStartStatus,
+                            kMsgLoginRefused,
+                            kMsgSession,
+                            kMsgPersonOffline,
+                            kMsgPlayerLeave,
+                            kMsgWatcherLeave,
+                            kMsgExitRequest,
+                            kMsgExitAnswer,
+                            kMsgExitRefused,
+                            kMsgMagicAction,
+                            kMsgMagicActionResult,
+                            kMsgPlayTime,
+                            kMsgRefereeEnter,
+                            kMsgRefereeLeave,
+                            3107,
+                            3257,
+                            3111};
     uint32_t seq = 1;
-    for (uint16_t id : ids)
-        Receive(ServerFrame(id, seq++, Bytes(5, 0xFF)));
+    for (uint16_t id : ids) Receive(ServerFrame(id, seq++, Bytes(5, 0xFF)));
     EXPECT_TRUE(m_driver.m_calls.empty());
     EXPECT_TRUE(m_driver.m_chat.empty());
     EXPECT_TRUE(m_actions.m_messages.empty());
@@ -385,8 +386,7 @@ TEST_F(SessionTest, ShortSessionBodiesAreDroppedAndTheLoopGoesOn)
     EXPECT_EQ(m_socket.m_nPendingRead, 32);
 }
 
-TEST_F(SessionTest, LeavingKillsTimersButTheCloseTimerStillCloses)
-{
+TEST_F(SessionTest, LeavingKillsTimersButTheCloseTimerStillCloses) {
     Login();
     Session().CloseAfterFailedStart();
     EXPECT_TRUE(Session().IsLeaving());
@@ -400,8 +400,7 @@ TEST_F(SessionTest, LeavingKillsTimersButTheCloseTimerStillCloses)
     EXPECT_TRUE(m_timers.m_timers.empty()) << "every other timer was killed at its expiry";
 }
 
-TEST_F(SessionTest, ExitRequestTimerAllowsTheNextRequest)
-{
+TEST_F(SessionTest, ExitRequestTimerAllowsTheNextRequest) {
     Login();
     Session().ArmExitRequestTimer();
     EXPECT_FALSE(Session().IsExitRequestAllowed());
@@ -410,8 +409,7 @@ TEST_F(SessionTest, ExitRequestTimerAllowsTheNextRequest)
     EXPECT_FALSE(m_timers.IsRunning(TIMER_EXITREQUEST));
 }
 
-TEST_F(SessionTest, ReviewStepTimerRunsUntilTheLastPlay)
-{
+TEST_F(SessionTest, ReviewStepTimerRunsUntilTheLastPlay) {
     m_settings.m_bReviewMode = true;
     COrvSessionDriver review(m_peers, m_settings, m_address);
     m_timers.SetTimer(TIMER_REVIEWSTEP, 1000);
@@ -424,8 +422,7 @@ TEST_F(SessionTest, ReviewStepTimerRunsUntilTheLastPlay)
     EXPECT_FALSE(review.OnTimer(999));
 }
 
-TEST_F(SessionTest, DataDuringAModalNoticeIsReadAfterIt)
-{
+TEST_F(SessionTest, DataDuringAModalNoticeIsReadAfterIt) {
     // A modal notice runs a nested loop; bytes that arrive then wait for the next read.
     Login();
     Receive(EmptyServerFrame(kMsgKeepAlive, 1));
@@ -437,11 +434,11 @@ TEST_F(SessionTest, DataDuringAModalNoticeIsReadAfterIt)
     Put32(refused, 4, kMyId);
     Receive(ServerFrame(kMsgExitRefused, 3, refused));
     EXPECT_EQ(m_notices.m_notices.size(), 1u);
-    EXPECT_EQ(Session().GetLastRecvSeq(), 4u) << "the header that came meanwhile is read afterwards";
+    EXPECT_EQ(Session().GetLastRecvSeq(), 4u)
+        << "the header that came meanwhile is read afterwards";
 }
 
-TEST_F(SessionTest, ReconnectionDuringAHandlerLeavesTheNewConnectionItsOwnFirstRead)
-{
+TEST_F(SessionTest, ReconnectionDuringAHandlerLeavesTheNewConnectionItsOwnFirstRead) {
     Login();
     m_notices.m_nestedLoop = [this] { Session().OnTableTimer(TIMER_RECEIVE); };
     Bytes refused(12, 0);
@@ -453,8 +450,7 @@ TEST_F(SessionTest, ReconnectionDuringAHandlerLeavesTheNewConnectionItsOwnFirstR
     EXPECT_EQ(m_socket.m_nPendingRead, 32);
 }
 
-TEST_F(SessionTest, AWholeStartThroughTheReceiveLoop)
-{
+TEST_F(SessionTest, AWholeStartThroughTheReceiveLoop) {
     Login();
     Bytes avatar(176, 0);
     Put32(avatar, 0, 8);
@@ -474,7 +470,8 @@ TEST_F(SessionTest, AWholeStartThroughTheReceiveLoop)
     ASSERT_NE(Session().FindPersonById(8), nullptr);
     ASSERT_NE(m_avatars.FindItem(8), nullptr);
     EXPECT_STREQ(m_avatars.FindItem(8)->m_szImagePath, "C:\\base\\kvshow\\eight.gif");
-    EXPECT_NE(m_avatars.FindItem(static_cast<int32_t>(kMyId)), nullptr) << "my default avatar from 3010";
+    EXPECT_NE(m_avatars.FindItem(static_cast<int32_t>(kMyId)), nullptr)
+        << "my default avatar from 3010";
     EXPECT_EQ(m_avatars.m_nAssigned, 1);
     EXPECT_EQ(m_driver.m_calls, (std::vector<std::string>{"OnStartResult 1"}));
     ASSERT_EQ(m_socket.m_sent.size(), 2u) << "login and the reply to 3010";

@@ -10,8 +10,7 @@
 
 namespace {
 
-std::string Line(const std::string& nick, const std::string& user, const char* tail)
-{
+std::string Line(const std::string& nick, const std::string& user, const char* tail) {
     return nick + "(" + user + tail;
 }
 
@@ -19,8 +18,7 @@ Bytes Body(size_t size) { return Bytes(size, 0); }
 
 }  // namespace
 
-TEST_F(SessionTest, PersonStateFailureFlagEndsTheGameWhateverTheState)
-{
+TEST_F(SessionTest, PersonStateFailureFlagEndsTheGameWhateverTheState) {
     for (int flag : {1, 2}) {
         m_driver.m_calls.clear();
         EXPECT_TRUE(Offer(kMsgPersonState, PersonStateBody(kMyId, flag, 2)));
@@ -31,8 +29,7 @@ TEST_F(SessionTest, PersonStateFailureFlagEndsTheGameWhateverTheState)
     EXPECT_EQ(m_notices.m_nPendingClosed, 0);
 }
 
-TEST_F(SessionTest, PersonStatesCloseTheNoticeKillTheLoginWatchdogAndSayWhoCame)
-{
+TEST_F(SessionTest, PersonStatesCloseTheNoticeKillTheLoginWatchdogAndSayWhoCame) {
     m_app.Add(7, "other", "Other", kStatusPlaying, 1);
     struct SCase {
         uint32_t id;
@@ -41,8 +38,8 @@ TEST_F(SessionTest, PersonStatesCloseTheNoticeKillTheLoginWatchdogAndSayWhoCame)
         bool killsLogin;
         bool chatLine;
     } cases[] = {
-        {7, 1, false, true, true},  {7, 3, true, true, false}, {7, 4, true, false, true},
-        {7, 5, true, true, false},  {7, 6, true, false, true}, {99, 1, false, true, false},
+        {7, 1, false, true, true}, {7, 3, true, true, false}, {7, 4, true, false, true},
+        {7, 5, true, true, false}, {7, 6, true, false, true}, {99, 1, false, true, false},
     };
     for (const SCase& c : cases) {
         m_timers.SetTimer(TIMER_LOGIN, kLoginPeriod);
@@ -62,8 +59,7 @@ TEST_F(SessionTest, PersonStatesCloseTheNoticeKillTheLoginWatchdogAndSayWhoCame)
     EXPECT_FALSE(m_timers.IsRunning(TIMER_STARTWAIT)) << "another person's wait arms nothing";
 }
 
-TEST_F(SessionTest, MyOwnStateDecidesRecoveryAndCountedPlayer)
-{
+TEST_F(SessionTest, MyOwnStateDecidesRecoveryAndCountedPlayer) {
     Session().ConnectServer();
     Session().OnTableTimer(TIMER_RECEIVE);
     ASSERT_TRUE(Session().IsReconnecting());
@@ -76,8 +72,7 @@ TEST_F(SessionTest, MyOwnStateDecidesRecoveryAndCountedPlayer)
     EXPECT_EQ(m_driver.m_counted, (std::vector<bool>{true, false, true}));
 }
 
-TEST_F(SessionTest, AnotherPlayerBackOnLinePlaysTheSound)
-{
+TEST_F(SessionTest, AnotherPlayerBackOnLinePlaysTheSound) {
     m_app.Add(7, "other", "Other", kStatusPlaying, 1);
     Offer(kMsgPersonState, PersonStateBody(7, 0, 2));
     EXPECT_EQ(m_driver.m_sounds, (std::vector<std::string>{kSoundOnline}));
@@ -85,8 +80,7 @@ TEST_F(SessionTest, AnotherPlayerBackOnLinePlaysTheSound)
     EXPECT_TRUE(m_driver.m_calls.empty());
 }
 
-TEST_F(SessionTest, StartStatusResetsTheWatchdogsAndPassesTheResult)
-{
+TEST_F(SessionTest, StartStatusResetsTheWatchdogsAndPassesTheResult) {
     m_timers.SetTimer(TIMER_STARTWAIT, kStartWaitPeriod);
     m_timers.SetTimer(TIMER_LOGIN, kLoginPeriod);
     Bytes body = Body(12);
@@ -99,8 +93,7 @@ TEST_F(SessionTest, StartStatusResetsTheWatchdogsAndPassesTheResult)
     EXPECT_FALSE(Session().IsLeaving());
 }
 
-TEST_F(SessionTest, FailedStartNamesWhoQuitOrDidNotCome)
-{
+TEST_F(SessionTest, FailedStartNamesWhoQuitOrDidNotCome) {
     m_app.Add(7, "other", "Other", kStatusPlaying, 1);
     struct SCase {
         uint32_t id;
@@ -125,15 +118,13 @@ TEST_F(SessionTest, FailedStartNamesWhoQuitOrDidNotCome)
     }
 }
 
-TEST_F(SessionTest, LoginRefusedEndsTheGame)
-{
+TEST_F(SessionTest, LoginRefusedEndsTheGame) {
     Offer(kMsgLoginRefused, Body(6));
     EXPECT_TRUE(Session().IsLeaving());
     EXPECT_EQ(m_driver.m_calls, (std::vector<std::string>{"OnLoginRefused"}));
 }
 
-TEST_F(SessionTest, SessionMessageGivesDefaultAvatarsToPlayersWithoutOne)
-{
+TEST_F(SessionTest, SessionMessageGivesDefaultAvatarsToPlayersWithoutOne) {
     m_app.Add(7, "a", "A", kStatusPlaying, 1, 7, 0);
     m_app.Add(8, "b", "B", kStatusWatching, 1);
     m_app.Add(9, "c", "C", kStatusPlaying, 3);
@@ -163,18 +154,16 @@ TEST_F(SessionTest, SessionMessageGivesDefaultAvatarsToPlayersWithoutOne)
     EXPECT_TRUE(m_timers.IsRunning(TIMER_RECEIVE));
 }
 
-TEST_F(SessionTest, PersonStateIdsGoToTheTableDriver)
-{
+TEST_F(SessionTest, PersonStateIdsGoToTheTableDriver) {
     Offer(kMsgPersonOffline, PersonStateBody(7, 0, 0));
     Offer(kMsgPlayerLeave, PersonStateBody(8, 1, 6));
     Offer(kMsgExitRequest, PersonStateBody(9, 1, 1));
     EXPECT_TRUE(Offer(kMsgExitAnswer, Body(16)));
-    EXPECT_EQ(m_driver.m_calls,
-              (std::vector<std::string>{"OnPersonOffline 7", "OnPersonLeft 8 6", "OnExitRequest 9"}));
+    EXPECT_EQ(m_driver.m_calls, (std::vector<std::string>{"OnPersonOffline 7", "OnPersonLeft 8 6",
+                                                          "OnExitRequest 9"}));
 }
 
-TEST_F(SessionTest, WatcherLeavingNamesTheWatchedPlayer)
-{
+TEST_F(SessionTest, WatcherLeavingNamesTheWatchedPlayer) {
     m_app.Add(7, "player", "Player", kStatusPlaying, 1);
     m_app.Add(8, "watch", "Watch", kStatusWatching, 1);
     m_app.Add(9, "lone", "Lone", kStatusWatching, 3);
@@ -196,8 +185,7 @@ TEST_F(SessionTest, WatcherLeavingNamesTheWatchedPlayer)
     EXPECT_FALSE(Session().IsLeaving());
 }
 
-TEST_F(SessionTest, MyOwnLeavingClosesTheGameWithoutAChatLine)
-{
+TEST_F(SessionTest, MyOwnLeavingClosesTheGameWithoutAChatLine) {
     Bytes body = Body(12);
     Put32(body, 0, kMyId);
     Offer(kMsgWatcherLeave, body);
@@ -207,8 +195,7 @@ TEST_F(SessionTest, MyOwnLeavingClosesTheGameWithoutAChatLine)
     EXPECT_NE(Session().FindPersonById(kMyId), nullptr);
 }
 
-TEST_F(SessionTest, RefereesEnterAndLeave)
-{
+TEST_F(SessionTest, RefereesEnterAndLeave) {
     Bytes referee = Body(48);
     Put32(referee, 0, 50);
     PutText(referee, 4, "judge");
@@ -227,8 +214,7 @@ TEST_F(SessionTest, RefereesEnterAndLeave)
     EXPECT_EQ(m_driver.m_chat[1].m_nColour, 0x000080u);
 }
 
-TEST_F(SessionTest, RefusalNoticesOnlyForMe)
-{
+TEST_F(SessionTest, RefusalNoticesOnlyForMe) {
     Bytes refused = Body(12);
     Put32(refused, 4, 77);
     Offer(kMsgExitRefused, refused);
@@ -239,8 +225,9 @@ TEST_F(SessionTest, RefusalNoticesOnlyForMe)
     EXPECT_EQ(m_notices.m_notices[0].m_sText, kTextExitRefused);
     EXPECT_EQ(m_notices.m_notices[0].m_nMilliseconds, 4000);
 
-    const char* texts[] = {kTextActionFailed, kTextActionNotEntitled, kTextActionNoWealth, kTextActionTooOften,
-                           kTextActionOverLimit, kTextActionFailed, kTextActionFailed, kTextActionFailed};
+    const char* texts[] = {kTextActionFailed,   kTextActionNotEntitled, kTextActionNoWealth,
+                           kTextActionTooOften, kTextActionOverLimit,   kTextActionFailed,
+                           kTextActionFailed,   kTextActionFailed};
     for (int reason = 0; reason <= 7; ++reason) {
         Bytes result = Body(20);
         Put32(result, 4, kMyId);
@@ -253,8 +240,7 @@ TEST_F(SessionTest, RefusalNoticesOnlyForMe)
     }
 }
 
-TEST_F(SessionTest, MagicActionGoesToTheActionCatalogue)
-{
+TEST_F(SessionTest, MagicActionGoesToTheActionCatalogue) {
     Bytes body = Body(228);
     Put32(body, 8, 42);
     Put32(body, 20, 0xFFFFFFFFu);
@@ -267,8 +253,7 @@ TEST_F(SessionTest, MagicActionGoesToTheActionCatalogue)
     EXPECT_STREQ(m_actions.m_messages[0].m_szText, "hello");
 }
 
-TEST_F(SessionTest, PlayTimeNoticesNameTheSeatsPlayer)
-{
+TEST_F(SessionTest, PlayTimeNoticesNameTheSeatsPlayer) {
     m_app.Add(7, "long", "Long", kStatusPlaying, 1);
     for (int kind : {1, 2, 3}) {
         Bytes body = Body(8);
@@ -287,14 +272,14 @@ TEST_F(SessionTest, PlayTimeNoticesNameTheSeatsPlayer)
     EXPECT_EQ(m_driver.m_chatItems[0], nullptr);
 }
 
-TEST_F(SessionTest, PersonListUpdatesKnownAndAddsNewPersons)
-{
+TEST_F(SessionTest, PersonListUpdatesKnownAndAddsNewPersons) {
     m_app.Add(7, "old", "Old", kStatusPlaying, 1);
     m_timers.SetTimer(TIMER_STARTWAIT, kStartWaitPeriod);
     m_timers.SetTimer(TIMER_LOGIN, kLoginPeriod);
     m_driver.m_nHeadIcons = 10;
-    const Bytes body = Concat({WirePerson256(7, "old", "Renamed", 3, 4, 1), WirePerson256(8, "new", "New", 23, 4, 6),
-                               WirePerson256(9, "w", "W", -1, 5, 3)});
+    const Bytes body =
+        Concat({WirePerson256(7, "old", "Renamed", 3, 4, 1),
+                WirePerson256(8, "new", "New", 23, 4, 6), WirePerson256(9, "w", "W", -1, 5, 3)});
     Offer(kMsgPersonListBase, body);
     EXPECT_FALSE(m_timers.IsRunning(TIMER_STARTWAIT));
     EXPECT_FALSE(m_timers.IsRunning(TIMER_LOGIN));
@@ -307,20 +292,19 @@ TEST_F(SessionTest, PersonListUpdatesKnownAndAddsNewPersons)
     EXPECT_EQ(added->seatno, 2) << "the seat on my desk of joint seat 6";
     ASSERT_NE(Session().FindPersonById(9), nullptr);
     EXPECT_EQ(m_app.m_view.size(), 4u);
-    EXPECT_TRUE(m_personList.m_added.empty()) << "players and watchers of a list are not added to the pane";
+    EXPECT_TRUE(m_personList.m_added.empty())
+        << "players and watchers of a list are not added to the pane";
     EXPECT_EQ(m_driver.m_seatsUpdated, (std::vector<short>{0, 1, 2, 3}));
 }
 
-TEST_F(SessionTest, HeadIconIdsStayWhenTheSkinHasNoIcons)
-{
+TEST_F(SessionTest, HeadIconIdsStayWhenTheSkinHasNoIcons) {
     m_driver.m_nHeadIcons = 0;
     Offer(kMsgPersonListBase, WirePerson256(8, "new", "New", 23, 4, 1));
     ASSERT_NE(Session().FindPersonById(8), nullptr);
     EXPECT_EQ(Session().FindPersonById(8)->headpicid, 23);
 }
 
-TEST_F(SessionTest, ListFamiliesReadTheirOwnLayout)
-{
+TEST_F(SessionTest, ListFamiliesReadTheirOwnLayout) {
     Bytes wide(264, 0);  // family 3: status at 224, seat at 228
     Put32(wide, 0, 31);
     PutText(wide, 38, "Wide");
@@ -338,8 +322,7 @@ TEST_F(SessionTest, ListFamiliesReadTheirOwnLayout)
     EXPECT_EQ(Session().FindPersonById(32), nullptr);
 }
 
-TEST_F(SessionTest, WatcherEnteringNamesTheWatchedPlayerOnce)
-{
+TEST_F(SessionTest, WatcherEnteringNamesTheWatchedPlayerOnce) {
     m_app.Add(7, "player", "Player", kStatusPlaying, 1);
     Offer(kMsgPersonEnterBase, WirePerson256(8, "watch", "Watch", 0, 5, 1));
     Offer(kMsgPersonEnterBase, WirePerson256(8, "watch", "Watch", 0, 5, 1));
@@ -351,8 +334,7 @@ TEST_F(SessionTest, WatcherEnteringNamesTheWatchedPlayerOnce)
     EXPECT_EQ(m_app.m_view.size(), 4u);
 }
 
-TEST_F(SessionTest, RefereeListAddsNewRefereesToThePane)
-{
+TEST_F(SessionTest, RefereeListAddsNewRefereesToThePane) {
     Bytes referees = Body(96);
     Put32(referees, 0, 50);
     Put32(referees, 48, kMyId);  // a held person is updated in place
@@ -363,8 +345,7 @@ TEST_F(SessionTest, RefereeListAddsNewRefereesToThePane)
     EXPECT_EQ(m_driver.m_seatsUpdated.size(), 4u);
 }
 
-TEST_F(SessionTest, AvatarListAcceptsOnlyPlainFileNamesThatExist)
-{
+TEST_F(SessionTest, AvatarListAcceptsOnlyPlainFileNamesThatExist) {
     struct SCase {
         uint32_t id;
         std::string file;
@@ -412,7 +393,8 @@ TEST_F(SessionTest, AvatarListAcceptsOnlyPlainFileNamesThatExist)
     }
     EXPECT_EQ(m_avatars.FindItem(999), nullptr);
     for (const std::string& checked : m_avatars.m_checked)
-        EXPECT_EQ(checked.find(".."), std::string::npos) << "a refused name never reaches the file system";
+        EXPECT_EQ(checked.find(".."), std::string::npos)
+            << "a refused name never reaches the file system";
     EXPECT_EQ(m_avatars.m_nAssigned, 0) << "the seats get them at the next session message";
     EXPECT_TRUE(Offer(kMsgAvatarBase, Body(176))) << "a single avatar is taken and has no effect";
 }

@@ -102,8 +102,7 @@ TEST_F(LobbyCallsTest, RecordsAndSettingsCrossTheProcessBoundaryIntact) {
     ASSERT_EQ(state["phase"], "show");
     EXPECT_EQ(std::stoul(state["pid"]), m_game);
     ASSERT_EQ(state["persons"], "4");
-    for (int i = 0; i < 4; ++i)
-        ExpectPerson(state, i, scenario.persons[i], i == 3 ? 5 : 4);
+    for (int i = 0; i < 4; ++i) ExpectPerson(state, i, scenario.persons[i], i == 3 ? 5 : 4);
     EXPECT_EQ(state["me"], "0");
     EXPECT_EQ(TextFromHex(state["server.host"]), "127.0.0.1");
     EXPECT_EQ(state["server.port"], "8000");
@@ -180,8 +179,9 @@ TEST_F(LobbyCallsTest, SettersAfterTheWindowExistsChangeNothing) {
 
 TEST_F(LobbyCallsTest, HeldIdsAreIgnoredAndSetMePicksTheLastMatch) {
     CLobbyScenario scenario = DefaultScenario();
-    scenario.persons = {MakePerson(1001, "张三", "第一", 0, 4), MakePerson(1001, "李四", "重复", 1, 4),
-                        MakePerson(1002, "张三", "第二", 2, 4), MakePerson(1003, "王五", "老王", 3, 4)};
+    scenario.persons = {
+        MakePerson(1001, "张三", "第一", 0, 4), MakePerson(1001, "李四", "重复", 1, 4),
+        MakePerson(1002, "张三", "第二", 2, 4), MakePerson(1003, "王五", "老王", 3, 4)};
     scenario.me = "张三";
     CTestLobby lobby;
     ASSERT_NE(ShowTable(lobby, scenario), nullptr);

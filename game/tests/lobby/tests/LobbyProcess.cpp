@@ -52,7 +52,8 @@ std::vector<DWORD> GameProcessIds() {
     if (snapshot == INVALID_HANDLE_VALUE) return ids;
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+    for (BOOL more = Process32First(snapshot, &entry); more;
+         more = Process32Next(snapshot, &entry)) {
         if (lstrcmpiA(entry.szExeFile, "TarvekGame.exe") == 0) ids.push_back(entry.th32ProcessID);
     }
     CloseHandle(snapshot);
@@ -64,9 +65,8 @@ bool WaitForProcessEnd(DWORD processId, DWORD timeoutMs) {
     if (!process) return true;  // gone already
     // The lobby's apartment keeps answering meanwhile: the ending program releases the lobby's
     // event sink, a call into this process.
-    const bool ended = PumpMessagesFor(timeoutMs, [process] {
-        return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-    });
+    const bool ended = PumpMessagesFor(
+        timeoutMs, [process] { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; });
     CloseHandle(process);
     return ended;
 }
@@ -141,7 +141,8 @@ std::string ReadString(HKEY root, const std::string& path, const char* valueName
     DWORD type = 0;
     HKEY key = nullptr;
     if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return "<none>";
-    LONG status = RegQueryValueExA(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    LONG status =
+        RegQueryValueExA(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS || type != REG_SZ) return "<none>";
     return value;

@@ -44,8 +44,8 @@ TEST_F(LobbyShutdownTest, ASecondLobbyIsServedByTheSameProcess) {
     GetTempPathA(sizeof temp, temp);
     const std::string log = std::string(temp) + "tarvek-second-lobby.log";
     DeleteFileA(log.c_str());
-    HANDLE second = StartProcess("\"" + TestLobbyExePath() + "\" --no-show --hold-ms 2500 --log \"" +
-                                 log + "\"");
+    HANDLE second = StartProcess("\"" + TestLobbyExePath() +
+                                 "\" --no-show --hold-ms 2500 --log \"" + log + "\"");
     ASSERT_NE(second, nullptr);
     auto logText = [&] {
         std::ifstream in(log);
@@ -53,10 +53,12 @@ TEST_F(LobbyShutdownTest, ASecondLobbyIsServedByTheSameProcess) {
         text << in.rdbuf();
         return text.str();
     };
-    ASSERT_TRUE(PumpMessagesFor(20000, [&] { return logText().find("created") != std::string::npos; }))
-        << logText();
+    ASSERT_TRUE(PumpMessagesFor(20000, [&] {
+        return logText().find("created") != std::string::npos;
+    })) << logText();
     EXPECT_EQ(GameProcessIds(), std::vector<DWORD>{game});
-    EXPECT_TRUE(PumpMessagesFor(20000, [&] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; }));
+    EXPECT_TRUE(
+        PumpMessagesFor(20000, [&] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; }));
     CloseHandle(second);
     EXPECT_NE(logText().find("released"), std::string::npos);
 

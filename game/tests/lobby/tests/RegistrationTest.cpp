@@ -17,15 +17,19 @@ void ExpectRegistered(const std::string& exe) {
     EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, "TarvekGame.StartGame.1\\CLSID"),
               "{6479EC1A-41AE-4D07-8EE0-74030919925C}");
     EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, "TarvekGame.StartGame"), "StartGame Class");
-    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, "TarvekGame.StartGame\\CurVer"), "TarvekGame.StartGame.1");
+    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, "TarvekGame.StartGame\\CurVer"),
+              "TarvekGame.StartGame.1");
     const std::string cls = kClassKey;
     EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, cls), "StartGame Class");
     EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, cls + "\\ProgID"), "TarvekGame.StartGame.1");
-    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, cls + "\\VersionIndependentProgID"), "TarvekGame.StartGame");
+    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, cls + "\\VersionIndependentProgID"),
+              "TarvekGame.StartGame");
     EXPECT_TRUE(KeyExists(HKEY_CLASSES_ROOT, cls + "\\Programmable"));
     EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, cls + "\\LocalServer32"), "\"" + exe + "\"");
-    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, cls, "AppID"), "{C1A39355-9381-4DF4-BF9D-A3B156D4F984}");
-    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, cls + "\\TypeLib"), "{97C44CF4-DC9C-4CB5-8D3C-7F2487A9F18B}");
+    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, cls, "AppID"),
+              "{C1A39355-9381-4DF4-BF9D-A3B156D4F984}");
+    EXPECT_EQ(ReadString(HKEY_CLASSES_ROOT, cls + "\\TypeLib"),
+              "{97C44CF4-DC9C-4CB5-8D3C-7F2487A9F18B}");
     EXPECT_TRUE(KeyExists(HKEY_CLASSES_ROOT, std::string(kLibraryKey) + "\\1.0"));
     EXPECT_TRUE(KeyExists(HKEY_CLASSES_ROOT, "Interface\\{21941E1C-DD41-445A-A8CD-F7B1AE81D16A}"));
 }
@@ -39,7 +43,8 @@ void ExpectUnregistered() {
 
 DWORD RunGame(const std::string& arguments, DWORD timeoutMs = 30000) {
     DWORD code = 12345;
-    EXPECT_TRUE(RunAndWait("\"" + GameExePath() + "\" " + arguments, timeoutMs, &code)) << arguments;
+    EXPECT_TRUE(RunAndWait("\"" + GameExePath() + "\" " + arguments, timeoutMs, &code))
+        << arguments;
     return code;
 }
 
@@ -79,15 +84,19 @@ TEST_F(RegistrationTest, AMissingKeysFileIsReportedAndEndsTheProgram) {
     ASSERT_NE(process, nullptr);
     const DWORD id = GetProcessId(process);
     HWND box = nullptr;
-    PumpMessagesFor(20000, [&] { return (box = FindProcessWindow(id, "#32770", true)) != nullptr; });
+    PumpMessagesFor(20000,
+                    [&] { return (box = FindProcessWindow(id, "#32770", true)) != nullptr; });
     ASSERT_NE(box, nullptr);
     char text[512] = {};
-    EnumChildWindows(box, [](HWND child, LPARAM out) -> BOOL {
-        char line[512] = {};
-        GetWindowTextA(child, line, sizeof line);
-        if (std::strstr(line, "protocol.ini")) std::strcpy(reinterpret_cast<char*>(out), line);
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(text));
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM out) -> BOOL {
+            char line[512] = {};
+            GetWindowTextA(child, line, sizeof line);
+            if (std::strstr(line, "protocol.ini")) std::strcpy(reinterpret_cast<char*>(out), line);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(text));
     EXPECT_NE(std::strstr(text, "cannot be opened"), nullptr) << text;
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(WaitForSingleObject(process, 15000), WAIT_OBJECT_0);
@@ -157,13 +166,20 @@ TEST_F(RegistrationTest, TheTypeLibraryDescribesTheRecordsByteForByte) {
     const struct {
         UINT index;
         ULONG offset;
-    } fields[] = {{0, offsetof(PERSON, id)},           {1, offsetof(PERSON, username)},
-                  {3, offsetof(PERSON, sex)},          {10, offsetof(PERSON, money)},
-                  {12, offsetof(PERSON, ip)},          {15, offsetof(PERSON, link_num)},
-                  {19, offsetof(PERSON, is_permit_watch)}, {24, offsetof(PERSON, score_level)},
-                  {25, offsetof(PERSON, teamid)},      {29, offsetof(PERSON, watchno)},
-                  {30, offsetof(PERSON, m_sSRemark)},  {34, offsetof(PERSON, level_name)},
-                  {35, offsetof(PERSON, ismyfriend)},  {36, offsetof(PERSON, ismydislike)}};
+    } fields[] = {{0, offsetof(PERSON, id)},
+                  {1, offsetof(PERSON, username)},
+                  {3, offsetof(PERSON, sex)},
+                  {10, offsetof(PERSON, money)},
+                  {12, offsetof(PERSON, ip)},
+                  {15, offsetof(PERSON, link_num)},
+                  {19, offsetof(PERSON, is_permit_watch)},
+                  {24, offsetof(PERSON, score_level)},
+                  {25, offsetof(PERSON, teamid)},
+                  {29, offsetof(PERSON, watchno)},
+                  {30, offsetof(PERSON, m_sSRemark)},
+                  {34, offsetof(PERSON, level_name)},
+                  {35, offsetof(PERSON, ismyfriend)},
+                  {36, offsetof(PERSON, ismydislike)}};
     for (const auto& field : fields) {
         VARDESC* var = nullptr;
         ASSERT_EQ(person->GetVarDesc(field.index, &var), S_OK) << field.index;
@@ -176,20 +192,41 @@ TEST_F(RegistrationTest, TheTypeLibraryDescribesTheRecordsByteForByte) {
     ASSERT_EQ(library->GetTypeInfoOfGuid(IID_IStartGame, game.Put()), S_OK);
     HREFTYPE vtableRef = 0;
     CInterfacePtr<ITypeInfo> vtable;
-    if (SUCCEEDED(game->GetRefTypeOfImplType(-1, &vtableRef))) game->GetRefTypeInfo(vtableRef, vtable.Put());
+    if (SUCCEEDED(game->GetRefTypeOfImplType(-1, &vtableRef)))
+        game->GetRefTypeInfo(vtableRef, vtable.Put());
     ITypeInfo* methods = vtable ? vtable.Get() : game.Get();
     TYPEATTR* attr = nullptr;
     ASSERT_EQ(methods->GetTypeAttr(&attr), S_OK);
     EXPECT_EQ(attr->cFuncs, 27);
     const WORD count = attr->cFuncs;
     methods->ReleaseTypeAttr(attr);
-    const wchar_t* names[] = {L"ShowWindow", L"AddPerson", L"SetMe", L"SetSeatNum", L"SetGameSockIp",
-                              L"SetChatSockIp", L"AddRoomInfo", L"SetWatchStyle", L"SetFontFactor",
-                              L"SetSubType", L"SetAdvUrl", L"SetProxyStyle", L"SetProxy",
-                              L"SetListHead", L"SetComInfo", L"SetReviewFileName", L"SetDoubleStyle",
-                              L"SetDllFileName", L"SetCurrentDirectory", L"Join_Team",
-                              L"SetAdvMessage", L"SetLevel", L"AddLevelInfo", L"AddRoomInfo1",
-                              L"SetMyID", L"ShowInstantMessage", L"SetPageUrl"};
+    const wchar_t* names[] = {L"ShowWindow",
+                              L"AddPerson",
+                              L"SetMe",
+                              L"SetSeatNum",
+                              L"SetGameSockIp",
+                              L"SetChatSockIp",
+                              L"AddRoomInfo",
+                              L"SetWatchStyle",
+                              L"SetFontFactor",
+                              L"SetSubType",
+                              L"SetAdvUrl",
+                              L"SetProxyStyle",
+                              L"SetProxy",
+                              L"SetListHead",
+                              L"SetComInfo",
+                              L"SetReviewFileName",
+                              L"SetDoubleStyle",
+                              L"SetDllFileName",
+                              L"SetCurrentDirectory",
+                              L"Join_Team",
+                              L"SetAdvMessage",
+                              L"SetLevel",
+                              L"AddLevelInfo",
+                              L"AddRoomInfo1",
+                              L"SetMyID",
+                              L"ShowInstantMessage",
+                              L"SetPageUrl"};
     for (WORD i = 0; i < count && i < 27; ++i) {
         FUNCDESC* func = nullptr;
         ASSERT_EQ(methods->GetFuncDesc(i, &func), S_OK);

@@ -8,8 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    const EProxyKind kinds[] = {EProxyKind::kSocks4, EProxyKind::kSocks5,
-                                EProxyKind::kHttpConnect};
+    const EProxyKind kinds[] = {EProxyKind::kSocks4, EProxyKind::kSocks5, EProxyKind::kHttpConnect};
     const EProxyKind kind = kinds[data[0] % 3];
     const size_t cut = data[1];
     data += 2;

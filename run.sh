@@ -89,7 +89,7 @@ wine "$game_dir/TarvekGame.exe" /RegServer </dev/null >"$run_dir/register.log" 2
   { say "TarvekGame.exe /RegServer failed"; exit 1; }
 wine regsvr32 /s "$root/build/win/rulesctl/tarvek.dll" </dev/null >>"$run_dir/register.log" 2>&1 ||
   { say "regsvr32 tarvek.dll failed"; exit 1; }
-wine regsvr32 /s "$root/build/win/game/protocol/socket/OrvSock.dll" </dev/null \
+wine regsvr32 /s "$root/build/win/sockctl/OrvSock.dll" </dev/null \
   >>"$run_dir/register.log" 2>&1 || { say "regsvr32 OrvSock.dll failed"; exit 1; }
 
 say "5/6 writing the practice keys beside the game program and starting the practice server"

@@ -18,8 +18,8 @@ fi
 cmake --build "$tree" --target skin_paint skin_libraries >/dev/null
 mkdir -p "$(dirname "$output")"
 
-exe=$(realpath "$tree/widgets/skin_paint.exe")
-dist=$(realpath "$tree/widgets/skins/generated/dist")
+exe=$(realpath "$tree/widgets/preview/skin_paint.exe")
+dist=$(realpath "$tree/widgets/defaultskins/generated/dist")
 export SKIN_PAINT_ARGS="$exe|$dist|$output|$scene"
 tools/with-wine.sh bash -c '
   IFS="|" read -r exe dist output scene <<<"$SKIN_PAINT_ARGS"

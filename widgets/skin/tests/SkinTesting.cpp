@@ -10,7 +10,10 @@ std::string DistFolder() {
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder(path);
     folder = folder.substr(0, folder.find_last_of('\\'));
-    return folder + "\\skins\\generated\\dist";
+    std::string relative = TARVEK_SKIN_DIST_FROM_TEST;
+    for (char& c : relative)
+        if (c == '/') c = '\\';
+    return folder + "\\" + relative;
 }
 
 std::string SkinLibraryPath(int scene) {

@@ -25,7 +25,9 @@ if(TARVEK_SANITIZE)
 endif()
 
 if(TARVEK_FUZZ)
-  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer)
+  # An undefined-behaviour report aborts the run like a memory fault, so the fuzz test fails.
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -8,4 +8,7 @@ mkdir -p "$scratch"
 if [ -n "$seeds" ] && [ -d "$seeds" ]; then
   cp -r "$seeds"/. "$scratch"/
 fi
+# The tree is built not to recover from undefined behaviour; these make sure a report also halts
+# a target built otherwise, with the stack that led to it. Set last, so that they always hold.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:print_stacktrace=1"
 exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$scratch"

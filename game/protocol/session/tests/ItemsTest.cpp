@@ -1,4 +1,5 @@
-// Magic-action and avatar items: a new item's defaults and the bounded texts.
+// Magic-action and avatar items: a new item's defaults, the bounded texts and the server's avatar
+// file names.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,6 +7,7 @@
 
 #include "ActionItem.h"
 #include "Avact_Adv_Item.h"
+#include "AvatarItems.h"
 
 TEST(ItemsTest, NewActionItemHasItsDefaults) {
     CActionItem item;
@@ -49,4 +51,23 @@ TEST(ItemsTest, AvatarPathIsCutTo250Characters) {
     EXPECT_STREQ(item.m_szImagePath, "C:\\base\\kvshow\\a.gif");
     item.SetLink(std::string(300, 'l').c_str());
     EXPECT_EQ(std::strlen(item.m_szLink), 254u);
+}
+
+TEST(ItemsTest, AvatarFileNamesThatWindowsWouldReadAsAnotherFileOrADeviceAreRefused) {
+    const struct {
+        const char* name;
+        bool plain;
+    } cases[] = {
+        {"a.gif", true},     {"con1.gif", true},    {"comx.gif", true}, {"com0.gif", true},
+        {"lpt10.gif", true}, {"console.gif", true}, {"a.b.gif", true},  {"nu.gif", true},
+        {"CON", false},      {"con", false},        {"Nul.gif", false}, {"prn.tar.gz", false},
+        {"aux.", false},     {"nul .gif", false},   {"COM1", false},    {"com9.gif", false},
+        {"LpT1.gif", false}, {"lpt9", false},       {"a.gif.", false},  {"a.gif ", false},
+        {".", false},        {" ", false},          {"a..gif", false},  {"a\\b.gif", false},
+        {"a/b.gif", false},  {"c:a.gif", false},    {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsPlainFileName(c.name, 71), c.plain) << c.name;
+    EXPECT_FALSE(IsPlainFileName(nullptr, 71));
+    EXPECT_TRUE(IsPlainFileName(std::string(71, 'x').c_str(), 71));
+    EXPECT_FALSE(IsPlainFileName(std::string(72, 'x').c_str(), 71)) << "longer than the field";
 }

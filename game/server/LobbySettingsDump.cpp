@@ -110,7 +110,7 @@ std::string DescribeLobbySettings(const CLobbySettings& s, const std::string& ph
     long long me = -1;
     for (size_t i = 0; i < s.m_persons.size(); ++i) {
         WritePerson(out, "person." + std::to_string(i) + ".", *s.m_persons[i]);
-        if (s.m_persons[i].get() == s.m_pMe) me = static_cast<long long>(i);
+        if (s.m_persons[i] == s.m_pMe) me = static_cast<long long>(i);
     }
     out.Number("me", me);
     out.Number("seatnum", s.m_nSeatNum);

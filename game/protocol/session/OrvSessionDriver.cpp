@@ -164,10 +164,7 @@ bool COrvSessionDriver::IsMe(uint32_t personId) const {
 }
 
 CPersonRecord* COrvSessionDriver::FindPersonById(uint32_t personId) const {
-    for (CPersonRecord* person : m_peers.m_pApp->GetPersons()) {
-        if (person != nullptr && person->id == personId) return person;
-    }
-    return nullptr;
+    return m_peers.m_pApp->FindPersonById(personId);
 }
 
 short COrvSessionDriver::GetMyDesk() const {

@@ -19,9 +19,12 @@ bool AssignWirePerson(CPersonRecord& record, EWirePerson layout, const uint8_t* 
 
 // A person not held yet: head picture id reduced modulo the skin's head icons (unchanged when
 // the skin has none), desk := my desk, seat := the seat on my desk of its joint seat (0 for a
-// referee); appended to the application's persons. Returns the stored record.
+// referee); appended to the application's persons. Returns the stored record, or null when the
+// table is full (kMaxTablePersons): the record is refused.
 CPersonRecord* AddNewPerson(COrvSessionDriver& session, std::unique_ptr<CPersonRecord> record,
                             bool referee);
+// One debug line for count persons refused because the table is full (none for 0).
+void ReportRefusedPersons(COrvSessionDriver& session, size_t count);
 
 // 3107 + 50k: a watcher enters. Nothing when the id is held already; else the new record, the
 // person-list pane, and the chat line naming the watched seat's player.

@@ -69,17 +69,25 @@ bool AssignWirePerson(CPersonRecord& record, EWirePerson layout, const uint8_t* 
     }
 }
 
+int16_t ReduceHeadPicId(int16_t id, int icons) {
+    if (icons <= 0) return id;
+    const int reduced = id % icons;
+    return static_cast<int16_t>(reduced < 0 ? reduced + icons : reduced);
+}
+
+void MapToMyTable(COrvSessionDriver& session, CPersonRecord& record, bool referee, short myDesk) {
+    IOrvPokeVelmot* driver = session.GetPeers().m_pDriver;
+    record.headpicid = ReduceHeadPicId(record.headpicid, driver->GetHeadIconCount());
+    record.deskno = myDesk;
+    record.seatno = referee ? 0 : driver->GetDeskSeatNo(myDesk, record.seatno);
+}
+
 CPersonRecord* AddNewPerson(COrvSessionDriver& session, std::unique_ptr<CPersonRecord> record,
                             bool referee) {
     IVelmotApp* app = session.GetPeers().m_pApp;
     // The store refuses too; asking first keeps any store within the cap.
     if (app->GetPersons().size() >= kMaxTablePersons) return nullptr;
-    const int icons = session.GetPeers().m_pDriver->GetHeadIconCount();
-    if (icons > 0) record->headpicid = static_cast<int16_t>(record->headpicid % icons);
-    const short myDesk = session.GetMyDesk();
-    record->deskno = myDesk;
-    record->seatno =
-        referee ? 0 : session.GetPeers().m_pDriver->GetDeskSeatNo(myDesk, record->seatno);
+    MapToMyTable(session, *record, referee, session.GetMyDesk());
     return app->AddPersonRecord(std::move(record));
 }
 

@@ -101,11 +101,11 @@ void CLobbySettings::SetProxyStyle(int16_t useProxy, int16_t proxyKind, int16_t 
 }
 
 void CLobbySettings::SetProxy(const std::string& host, int16_t port, const std::string& user,
-                              const std::string& password) {
+                              const CSecretString& password) {
     if (m_bMainWindowExists) return;
     m_serverAddress.m_sProxyHost = host;
     m_serverAddress.m_nProxyPort = static_cast<uint16_t>(port);
-    if (!user.empty() && !password.empty()) {
+    if (!user.empty() && !password.IsEmpty()) {
         m_serverAddress.m_sProxyUser = user;
         m_serverAddress.m_sProxyPassword = password;
     }

@@ -42,9 +42,10 @@ public:
     void SetSubType(int16_t serviceType, int16_t gameType, int16_t subType, int16_t terminalType);
     void SetAdvUrl(const std::string& gameAdvert, const std::string& tableAdvert);
     void SetProxyStyle(int16_t useProxy, int16_t proxyKind, int16_t needsPassword);
-    // Host and port always; user and password only when both are given (not empty).
+    // Host and port always; user and password only when both are given (not empty). The old
+    // password is wiped before the new one takes its place.
     void SetProxy(const std::string& host, int16_t port, const std::string& user,
-                  const std::string& password);
+                  const CSecretString& password);
     void SetPageUrl(const std::string& shopPage, const std::string& helpPage);
     void SetComInfo(const std::string& title);
     void SetReviewFileName(const std::string& fileName);

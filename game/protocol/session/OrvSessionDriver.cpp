@@ -50,7 +50,7 @@ bool COrvSessionDriver::ConnectGameServer(const CServerAddress& address) {
         else if (call.m_bCredentials)
             m_peers.m_pSocket->SetProxyAuth(call.m_nKindCode, address.m_sProxyHost,
                                             address.m_nProxyPort, address.m_sProxyUser,
-                                            address.m_sProxyPassword);
+                                            address.m_sProxyPassword.Get());
         else
             m_peers.m_pSocket->SetProxyAuth(call.m_nKindCode, address.m_sProxyHost,
                                             address.m_nProxyPort, std::string(), std::string());

@@ -81,7 +81,7 @@ TEST_F(SessionTest, ProxySettingsSelectTheSocketCall) {
         address.m_nProxyKind = c.kind;
         address.m_bProxyNeedsPassword = c.password;
         address.m_sProxyUser = "user";
-        address.m_sProxyPassword = "secret";
+        address.m_sProxyPassword.Assign("secret");
         m_socket.m_calls.clear();
         Session().ConnectGameServer(address);
         EXPECT_EQ(m_socket.m_calls,

@@ -37,14 +37,15 @@ void CLobbySettings::AddPerson(const PERSON& person) {
     record->Init();
     record->AssignPerson(WithWholeCharacters(person));
     if (record->status != kStatusWatching) record->status = kStatusPlaying;
-    m_persons.push_back(std::move(record));
+    m_persons.Add(std::move(record));
 }
 
 void CLobbySettings::SetMe(const std::string& userName) {
     if (m_bMainWindowExists) return;
-    for (auto it = m_persons.rbegin(); it != m_persons.rend(); ++it) {
+    const std::vector<CPersonRecord*>& persons = m_persons.GetView();
+    for (auto it = persons.rbegin(); it != persons.rend(); ++it) {
         if (userName == (*it)->username) {
-            m_pMe = it->get();
+            m_pMe = *it;
             return;
         }
     }
@@ -100,11 +101,11 @@ void CLobbySettings::SetProxyStyle(int16_t useProxy, int16_t proxyKind, int16_t 
 }
 
 void CLobbySettings::SetProxy(const std::string& host, int16_t port, const std::string& user,
-                              const std::string& password) {
+                              const CSecretString& password) {
     if (m_bMainWindowExists) return;
     m_serverAddress.m_sProxyHost = host;
     m_serverAddress.m_nProxyPort = static_cast<uint16_t>(port);
-    if (!user.empty() && !password.empty()) {
+    if (!user.empty() && !password.IsEmpty()) {
         m_serverAddress.m_sProxyUser = user;
         m_serverAddress.m_sProxyPassword = password;
     }
@@ -159,7 +160,7 @@ CPersonRecord* CLobbySettings::FindPersonBySeat(int16_t seat, int16_t status, si
     for (size_t i = 0; i < m_persons.size(); ++i) {
         if (m_persons[i]->seatno == seat && m_persons[i]->status == status) {
             if (index != nullptr) *index = i;
-            return m_persons[i].get();
+            return m_persons[i];
         }
     }
     if (index != nullptr) *index = m_persons.size();
@@ -173,19 +174,14 @@ CPersonRecord* CLobbySettings::FindPerson(int16_t desk, int16_t seat, int16_t st
         const CPersonRecord& person = *m_persons[i];
         if (person.deskno == desk && person.seatno == seat && person.status == status) {
             if (index != nullptr) *index = i;
-            return m_persons[i].get();
+            return m_persons[i];
         }
     }
     if (index != nullptr) *index = m_persons.size();
     return nullptr;
 }
 
-CPersonRecord* CLobbySettings::FindPersonById(uint32_t id) const {
-    for (const auto& person : m_persons) {
-        if (person->id == id) return person.get();
-    }
-    return nullptr;
-}
+CPersonRecord* CLobbySettings::FindPersonById(uint32_t id) const { return m_persons.FindById(id); }
 
 int CLobbySettings::AssignLevelName(CPersonRecord& record) const {
     return ::AssignLevelName(record, m_nLevelScore, m_levelNames);
@@ -193,5 +189,5 @@ int CLobbySettings::AssignLevelName(CPersonRecord& record) const {
 
 void CLobbySettings::ClearPersons() {
     m_pMe = nullptr;
-    m_persons.clear();
+    m_persons.Clear();
 }

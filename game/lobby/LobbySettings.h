@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PersonRecord.h"
+#include "PersonStore.h"
 #include "ServerAddress.h"
 
 // The application object's data (CVelmotApp derives from it). IStartGame hands the decoded lobby
@@ -25,7 +26,8 @@ public:
     bool MainWindowExists() const { return m_bMainWindowExists; }
 
     // The lobby's setters (IStartGame), before the window only.
-    // A new record unless a held person has that id; its status becomes 4 unless it is 5.
+    // A new record unless a held person has that id or the table is full (kMaxTablePersons); its
+    // status becomes 4 unless it is 5.
     void AddPerson(const PERSON& person);
     // My record: the last held person with exactly this user name (unchanged when none).
     void SetMe(const std::string& userName);
@@ -40,9 +42,10 @@ public:
     void SetSubType(int16_t serviceType, int16_t gameType, int16_t subType, int16_t terminalType);
     void SetAdvUrl(const std::string& gameAdvert, const std::string& tableAdvert);
     void SetProxyStyle(int16_t useProxy, int16_t proxyKind, int16_t needsPassword);
-    // Host and port always; user and password only when both are given (not empty).
+    // Host and port always; user and password only when both are given (not empty). The old
+    // password is wiped before the new one takes its place.
     void SetProxy(const std::string& host, int16_t port, const std::string& user,
-                  const std::string& password);
+                  const CSecretString& password);
     void SetPageUrl(const std::string& shopPage, const std::string& helpPage);
     void SetComInfo(const std::string& title);
     void SetReviewFileName(const std::string& fileName);
@@ -73,7 +76,7 @@ public:
     void ClearPersons();
 
     CServerAddress m_serverAddress;
-    std::vector<std::unique_ptr<CPersonRecord>> m_persons;
+    CPersonStore m_persons;
     CPersonRecord* m_pMe = nullptr;  // into m_persons
     int16_t m_nSeatNum = 0;
     int16_t m_nDeskNo = 0;

@@ -105,12 +105,12 @@ std::string DescribeLobbySettings(const CLobbySettings& s, const std::string& ph
     out.Number("proxy.kind", s.m_serverAddress.m_nProxyKind);
     out.Number("proxy.needs_password", s.m_serverAddress.m_bProxyNeedsPassword);
     out.Text("proxy.user", s.m_serverAddress.m_sProxyUser);
-    out.Number("proxy.password_length", s.m_serverAddress.m_sProxyPassword.size());
+    out.Number("proxy.password_length", s.m_serverAddress.m_sProxyPassword.Size());
     out.Number("persons", s.m_persons.size());
     long long me = -1;
     for (size_t i = 0; i < s.m_persons.size(); ++i) {
         WritePerson(out, "person." + std::to_string(i) + ".", *s.m_persons[i]);
-        if (s.m_persons[i].get() == s.m_pMe) me = static_cast<long long>(i);
+        if (s.m_persons[i] == s.m_pMe) me = static_cast<long long>(i);
     }
     out.Number("me", me);
     out.Number("seatnum", s.m_nSeatNum);

@@ -104,7 +104,7 @@ bool ParseIntegrityKeys(const std::string& text, CIntegrityKeys& keys, std::stri
             anySection = true;
             inSection = name == kSection;
             if (inSection) {
-                if (sectionSeen) return fail("section [integrity] appears twice");
+                if (sectionSeen) return fail("the integrity section appears twice");
                 sectionSeen = true;
             }
             continue;
@@ -121,13 +121,12 @@ bool ParseIntegrityKeys(const std::string& text, CIntegrityKeys& keys, std::stri
         for (int i = 0; i < kKeyCount; ++i) {
             if (key == kKeyNames[i]) index = i;
         }
-        if (index < 0) return fail("unknown key '" + key + "' in [integrity]");
-        if (seen[index]) return fail("key '" + key + "' appears twice");
+        if (index < 0) return fail("unknown key in the integrity section");
+        if (seen[index]) return fail("a key of the integrity section appears twice");
         if (!StoreKey(index, value, parsed))
-            return fail(index == 0
-                            ? "header_tag must be four characters from '!' to '~'"
-                            : "'" + key +
-                                  "' must be 0x and 1 to 8 hex digits or a 32-bit decimal number");
+            return fail(index == 0 ? "the header tag must be four characters from '!' to '~'"
+                                   : "a constant must be 0x and 1 to 8 hex digits or a 32-bit "
+                                     "decimal number");
         seen[index] = true;
     }
 

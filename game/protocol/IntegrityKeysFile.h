@@ -26,8 +26,9 @@
 // Name of the settings file in the program's folder.
 constexpr const char* kProtocolSettingsFileName = "protocol.ini";
 
-// Parses the file's text. On failure returns false and a reason for the start-up message; the
-// reason names the line and the key but never a key's value.
+// Parses the file's text. On failure returns false and a reason for the start-up message: the
+// line number and a fixed text, never anything read from the file (a key name may be a mistyped
+// value), or the name of a key that is missing.
 bool ParseIntegrityKeys(const std::string& text, CIntegrityKeys& keys, std::string& error);
 
 // Reads and parses the file at path (ANSI path on Windows).

@@ -12,11 +12,12 @@ public:
 
     const std::vector<CPersonRecord*>& GetPersons() override;
     CPersonRecord* FindPerson(short desk, short seat, short status) override;
+    CPersonRecord* FindPersonById(uint32_t id) override;
+    // Null when the table is full (kMaxTablePersons).
     CPersonRecord* AddPersonRecord(std::unique_ptr<CPersonRecord> record) override;
     // My own record is forgotten too when it goes.
     void RemovePersonRecord(CPersonRecord* record) override;
 
 private:
     CLobbySettings& m_settings;
-    std::vector<CPersonRecord*> m_view;  // rebuilt by GetPersons
 };

@@ -45,6 +45,18 @@ VARIANT TextArg(const std::string& text) {
     return v;
 }
 
+// The proxy password: its wide form is wiped as soon as the BSTR holds it (the BSTR itself is
+// wiped by Invoke).
+VARIANT SecretTextArg(const std::string& text) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    std::wstring wide = AnsiToWide(text);
+    v.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    SecureZeroMemory(&wide[0], wide.size() * sizeof(wchar_t));
+    return v;
+}
+
 // Overwrites a text argument before it is freed (the proxy password).
 void WipeText(VARIANT& v) {
     if (v.vt == VT_BSTR && v.bstrVal != nullptr)
@@ -110,7 +122,7 @@ void COrvSockDispatch::SetProxy(short kind, const std::string& host, long port) 
 void COrvSockDispatch::SetProxyAuth(short kind, const std::string& host, long port,
                                     const std::string& user, const std::string& password) {
     Invoke(DISPID_ORVSOCK_SETPROXYAUTH,
-           {ShortArg(kind), TextArg(host), LongArg(port), TextArg(user), TextArg(password)});
+           {ShortArg(kind), TextArg(host), LongArg(port), TextArg(user), SecretTextArg(password)});
 }
 
 void COrvSockDispatch::RequestRead(long count) {

@@ -91,7 +91,7 @@ STDMETHODIMP CStartGame::SetProxyStyle(short useproxy, short proxytype, short ne
 
 STDMETHODIMP CStartGame::SetProxy(GAMESTR* ip, short port, GAMESTR* user, GAMESTR* password) {
     return Run([=](CVelmotApp& app) {
-        app.SetProxy(ReadGameStr(ip), port, ReadGameStr(user), ReadGameStr(password));
+        app.SetProxy(ReadGameStr(ip), port, ReadGameStr(user), ReadGameSecret(password));
     });
 }
 

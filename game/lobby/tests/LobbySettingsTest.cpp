@@ -94,7 +94,7 @@ TEST(LobbySettings, PortsAreUnsignedSixteenBits) {
     CLobbySettings s;
     s.SetGameSockIp("10.0.0.1", static_cast<int16_t>(40000));
     EXPECT_EQ(s.m_serverAddress.m_nPort, 40000);
-    s.SetProxy("proxy", static_cast<int16_t>(65535), "", "");
+    s.SetProxy("proxy", static_cast<int16_t>(65535), "", CSecretString(""));
     EXPECT_EQ(s.m_serverAddress.m_nProxyPort, 65535);
     s.SetGameSockIp("h", 8080);
     EXPECT_EQ(s.m_serverAddress.m_nPort, 8080);
@@ -120,13 +120,13 @@ TEST(LobbySettings, ProxyCredentialsOnlyWhenBothAreGiven) {
     EXPECT_EQ(s.m_serverAddress.m_bUseProxy, 1);
     EXPECT_EQ(s.m_serverAddress.m_nProxyKind, 2);
     EXPECT_EQ(s.m_serverAddress.m_bProxyNeedsPassword, -1);
-    s.SetProxy("p1", 1080, "user", "secret");
-    s.SetProxy("p2", 1081, "other", "");
+    s.SetProxy("p1", 1080, "user", CSecretString("secret"));
+    s.SetProxy("p2", 1081, "other", CSecretString(""));
     EXPECT_EQ(s.m_serverAddress.m_sProxyHost, "p2");
     EXPECT_EQ(s.m_serverAddress.m_nProxyPort, 1081);
     EXPECT_EQ(s.m_serverAddress.m_sProxyUser, "user");
-    EXPECT_EQ(s.m_serverAddress.m_sProxyPassword, "secret");
-    s.SetProxy("p3", 1, "", "pw");
+    EXPECT_EQ(s.m_serverAddress.m_sProxyPassword.Get(), "secret");
+    s.SetProxy("p3", 1, "", CSecretString("pw"));
     EXPECT_EQ(s.m_serverAddress.m_sProxyUser, "user");
 }
 
@@ -148,7 +148,7 @@ TEST(LobbySettings, SettersAfterTheWindowExistsChangeNothing) {
     s.SetSubType(1, 2, 3, 4);
     s.SetAdvUrl("a", "b");
     s.SetProxyStyle(1, 1, 1);
-    s.SetProxy("p", 1, "u", "w");
+    s.SetProxy("p", 1, "u", CSecretString("w"));
     s.SetPageUrl("shop", "help");
     s.SetComInfo("c");
     s.SetReviewFileName("r");

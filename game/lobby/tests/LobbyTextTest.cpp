@@ -48,6 +48,20 @@ TEST(LobbyText, UnterminatedBufferNeverEndsInHalfACharacter) {
     EXPECT_EQ(ReadGameStr(&text).size(), 100u);
 }
 
+TEST(LobbyText, ASecretIsReadAsThePlainTextWouldBe) {
+    const std::string buffers[] = {
+        std::string("pw", 2) + '\0',
+        "",                             // unterminated: the whole buffer
+        std::string(99, 'a') + "\xD5",  // without the half character
+        std::string(1, '\0'),
+    };
+    for (const std::string& bytes : buffers) {
+        GAMESTR text = Filled(bytes);
+        EXPECT_EQ(ReadGameSecret(&text).Get(), ReadGameStr(&text)) << bytes;
+    }
+    EXPECT_TRUE(ReadGameSecret(nullptr).IsEmpty());
+}
+
 TEST(LobbyText, CutsAtCharacterBoundaries) {
     const struct {
         std::string text;

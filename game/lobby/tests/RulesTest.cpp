@@ -93,7 +93,7 @@ TEST(LobbySettingsDump, RoundTripsTextsAndNumbersButNotThePassword) {
     person.gamescore = -5;
     s.AddPerson(person);
     s.SetMe("张三");
-    s.SetProxy("proxy", 1, "user", "topsecret");
+    s.SetProxy("proxy", 1, "user", CSecretString("topsecret"));
     s.AddLevelInfo("新手");
     const std::string text = DescribeLobbySettings(s, "show", {{"pid", "12"}});
     EXPECT_EQ(text.find("topsecret"), std::string::npos);

@@ -18,7 +18,10 @@ std::unique_ptr<CAvact_Adv_Item> MakeAvatarItem(IAvact_Manager& avatars,
                                                 const std::string& path);
 
 // A file name from the server that may name a file in the avatar folder: not empty, at most
-// maxChars, no path separators, no drive colon, no "..". Anything else is refused.
+// maxChars, no path separators, no drive colon, no "..", not a device name (CON, PRN, AUX, NUL,
+// COM1 to COM9, LPT1 to LPT9, in any case, with or without an extension) and not ending in a dot
+// or a space (Windows drops those, so the name would open another file). Anything else is
+// refused.
 bool IsPlainFileName(const char* name, size_t maxChars);
 
 // The avatar path for a server file name: "<base>\kvshow\<name>" when the name is plain and the

@@ -48,14 +48,20 @@ void CListMessage::OnPersonList228B(COrvSessionDriver& session) const {
 void CListMessage::OnPersonList(COrvSessionDriver& session, EWirePerson layout) const {
     const size_t size = WirePersonSize(layout);
     const size_t count = GetCount(size);
+    // My own record may be in the list: its desk is read before the list overwrites it.
+    const short myDesk = session.GetMyDesk();
+    size_t refused = 0;
     for (size_t i = 0; i < count; ++i) {
         auto record = std::make_unique<CPersonRecord>();
         if (!AssignWirePerson(*record, layout, GetRecord(i, size), size)) continue;
-        if (CPersonRecord* held = session.FindPersonById(record->id))
+        if (CPersonRecord* held = session.FindPersonById(record->id)) {
             AssignWirePerson(*held, layout, GetRecord(i, size), size);
-        else
-            AddNewPerson(session, std::move(record), false);
+            MapToMyTable(session, *held, false, myDesk);
+        } else if (AddNewPerson(session, std::move(record), false) == nullptr) {
+            ++refused;
+        }
     }
+    ReportRefusedPersons(session, refused);
     for (short seat = 0; seat < session.GetSettings().m_nSeatNum; ++seat)
         session.GetPeers().m_pDriver->UpdateSeat(seat);
 }
@@ -63,19 +69,26 @@ void CListMessage::OnPersonList(COrvSessionDriver& session, EWirePerson layout) 
 void CListMessage::OnRefereeList(COrvSessionDriver& session) const {
     const CSessionPeers& peers = session.GetPeers();
     const size_t count = GetCount(CRefereeRecord::kSize);
+    const short myDesk = session.GetMyDesk();
+    size_t refused = 0;
     for (size_t i = 0; i < count; ++i) {
         CRefereeRecord referee;
         if (!referee.NetToHost(GetRecord(i, CRefereeRecord::kSize), CRefereeRecord::kSize))
             continue;
         if (CPersonRecord* held = session.FindPersonById(referee.m_nPersonId)) {
             held->AssignReferee(referee);
+            MapToMyTable(session, *held, true, myDesk);
             continue;
         }
         auto record = std::make_unique<CPersonRecord>();
         record->AssignReferee(referee);
         CPersonRecord* person = AddNewPerson(session, std::move(record), true);
-        if (peers.m_pPersonList != nullptr) peers.m_pPersonList->AddPerson(person);
+        if (person == nullptr)
+            ++refused;
+        else if (peers.m_pPersonList != nullptr)
+            peers.m_pPersonList->AddPerson(person);
     }
+    ReportRefusedPersons(session, refused);
     for (short seat = 0; seat < session.GetSettings().m_nSeatNum; ++seat)
         peers.m_pDriver->UpdateSeat(seat);
 }

@@ -19,8 +19,9 @@ public:
     size_t GetCount(size_t recordSize) const;
     const uint8_t* GetRecord(size_t index, size_t recordSize) const;
 
-    // Person lists of each wire layout: known persons are updated, new ones added; then every
-    // seat is given to the table control again.
+    // Person lists of each wire layout: known persons are updated, new ones added (both mapped
+    // to my table, PersonEnter.h); past the table's cap new ones are refused with one debug
+    // line; then every seat is given to the table control again.
     void OnPersonList256(COrvSessionDriver& session) const;
     void OnPersonList264(COrvSessionDriver& session) const;
     void OnPersonList228A(COrvSessionDriver& session) const;

@@ -13,6 +13,20 @@
 
 #include <string>
 
+namespace {
+// Counts a notice on screen for as long as its call runs.
+class CNoticeScope {
+public:
+    explicit CNoticeScope(int& depth) : m_depth(depth) { ++m_depth; }
+    ~CNoticeScope() { --m_depth; }
+    CNoticeScope(const CNoticeScope&) = delete;
+    CNoticeScope& operator=(const CNoticeScope&) = delete;
+
+private:
+    int& m_depth;
+};
+}  // namespace
+
 COrvSessionDriver::COrvSessionDriver(const CSessionPeers& peers, const CSessionSettings& settings,
                                      const CServerAddress& address)
     : m_peers(peers), m_settings(settings), m_address(address) {
@@ -36,7 +50,7 @@ bool COrvSessionDriver::ConnectGameServer(const CServerAddress& address) {
         else if (call.m_bCredentials)
             m_peers.m_pSocket->SetProxyAuth(call.m_nKindCode, address.m_sProxyHost,
                                             address.m_nProxyPort, address.m_sProxyUser,
-                                            address.m_sProxyPassword);
+                                            address.m_sProxyPassword.Get());
         else
             m_peers.m_pSocket->SetProxyAuth(call.m_nKindCode, address.m_sProxyHost,
                                             address.m_nProxyPort, std::string(), std::string());
@@ -56,7 +70,7 @@ void COrvSessionDriver::OnSockConnect(short result) {
         m_peers.m_pSocket->RequestRead(static_cast<long>(kMessageHeaderSize));
         SetTimer(TIMER_LOGIN, kLoginPeriod);
     } else if (result == 0) {
-        m_peers.m_pNotices->ShowTimedNotice(kTextConnectFailed, kConnectFailedNoticeMs);
+        ShowConnectFailedNotice();
     }
 }
 
@@ -128,7 +142,7 @@ void COrvSessionDriver::RequestHeader() {
 
 void COrvSessionDriver::OnFramingFailure() {
     m_bHeaderPhase = 1;
-    m_peers.m_pNotices->ShowModalMessage(kTextReconnecting, ENoticeLook::kPlain, false);
+    ShowConnectionNotice(kTextReconnecting, ENoticeLook::kPlain, false);
     ++m_nConnection;
     m_peers.m_pSocket->Close();
     ConnectServer();
@@ -141,15 +155,26 @@ void COrvSessionDriver::OnSequenceFailure() {
     ++m_nReconnectCount;
     m_bReconnecting = 1;
     if (m_nReconnectCount <= kMaxReconnectAttempts) {
-        m_peers.m_pNotices->ShowModalMessage(kTextReconnecting, ENoticeLook::kTableColours, false);
+        ShowConnectionNotice(kTextReconnecting, ENoticeLook::kTableColours, false);
         ConnectServer();
         return;
     }
     m_nReconnectCount = 0;
     m_bLeaving = 1;
     KillTimer(TIMER_KEEPALIVE);
-    m_peers.m_pNotices->ShowModalMessage(kTextCannotConnect, ENoticeLook::kTableColours, true);
+    ShowConnectionNotice(kTextCannotConnect, ENoticeLook::kTableColours, true);
     m_peers.m_pDriver->CloseGame();
+}
+
+void COrvSessionDriver::ShowConnectionNotice(const char* text, ENoticeLook look,
+                                             bool closeMainOnOk) {
+    CNoticeScope scope(m_nConnectionNotices);
+    m_peers.m_pNotices->ShowModalMessage(text, look, closeMainOnOk);
+}
+
+void COrvSessionDriver::ShowConnectFailedNotice() {
+    CNoticeScope scope(m_nConnectionNotices);
+    m_peers.m_pNotices->ShowTimedNotice(kTextConnectFailed, kConnectFailedNoticeMs);
 }
 
 void COrvSessionDriver::Send(const CNetPacket& packet) {
@@ -164,10 +189,7 @@ bool COrvSessionDriver::IsMe(uint32_t personId) const {
 }
 
 CPersonRecord* COrvSessionDriver::FindPersonById(uint32_t personId) const {
-    for (CPersonRecord* person : m_peers.m_pApp->GetPersons()) {
-        if (person != nullptr && person->id == personId) return person;
-    }
-    return nullptr;
+    return m_peers.m_pApp->FindPersonById(personId);
 }
 
 short COrvSessionDriver::GetMyDesk() const {

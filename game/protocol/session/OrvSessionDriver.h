@@ -40,7 +40,7 @@ struct CSessionSettings {
 // Owned by the table driver (COrvPokeVelmotImp), which forwards the socket control's events, its
 // table-window timers and its session operations here. Everything runs on the user-interface
 // thread; the modal notices run nested loops that may call back in, so no state is cached across
-// a notice.
+// a notice, and while a notice about the connection itself is up its timers are held off.
 class COrvSessionDriver {
 public:
     COrvSessionDriver(const CSessionPeers& peers, const CSessionSettings& settings,
@@ -120,6 +120,12 @@ private:
     void OnFramingFailure();
     void OnSequenceFailure();
     void ReconnectAttempt(unsigned timerId);
+    // The session's own notices about its connection ("网络故障,重连服务器", connect failed,
+    // cannot connect). They are modal; while one is up the connection timers are held off.
+    void ShowConnectionNotice(const char* text, ENoticeLook look, bool closeMainOnOk);
+    void ShowConnectFailedNotice();
+    // True for the keep-alive and the three watchdogs, which start, close and count connections.
+    static bool IsConnectionTimer(unsigned id);
 
     CSessionPeers m_peers;
     CSessionSettings m_settings;
@@ -138,4 +144,9 @@ private:
     // Counts connections started or closed, so that a read is never requested for a connection
     // that a handler has closed or replaced meanwhile.
     unsigned m_nConnection = 0;
+    // Connection notices on screen (nested loops). A watchdog firing inside one would connect
+    // under it, and the code after the notice would tear that connection down again or go on
+    // after the game was given up; so their expiries are dropped meanwhile (the timers stay
+    // armed and serve again after the notice).
+    int m_nConnectionNotices = 0;
 };

@@ -21,7 +21,14 @@ bool COrvSessionDriver::OnTableTimer(unsigned id) {
         }
         return true;
     }
+    // A connection notice is on screen: its nested loop must not connect under it.
+    if (m_nConnectionNotices > 0 && IsConnectionTimer(id)) return true;
     return OnTimer(id);
+}
+
+bool COrvSessionDriver::IsConnectionTimer(unsigned id) {
+    return id == TIMER_KEEPALIVE || id == TIMER_STARTWAIT || id == TIMER_LOGIN ||
+           id == TIMER_RECEIVE;
 }
 
 bool COrvSessionDriver::OnTimer(unsigned id) {

@@ -4,11 +4,13 @@
 #include "NetPerson.h"
 #include "OrvSessionDriver.h"
 #include "PersonRecord.h"
+#include "PersonStore.h"
 #include "RefereeRecord.h"
 #include "SessionIds.h"
 #include "SessionTexts.h"
 #include "SessionWire.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -67,15 +69,34 @@ bool AssignWirePerson(CPersonRecord& record, EWirePerson layout, const uint8_t* 
     }
 }
 
+int16_t ReduceHeadPicId(int16_t id, int icons) {
+    if (icons <= 0) return id;
+    const int reduced = id % icons;
+    return static_cast<int16_t>(reduced < 0 ? reduced + icons : reduced);
+}
+
+void MapToMyTable(COrvSessionDriver& session, CPersonRecord& record, bool referee, short myDesk) {
+    IOrvPokeVelmot* driver = session.GetPeers().m_pDriver;
+    record.headpicid = ReduceHeadPicId(record.headpicid, driver->GetHeadIconCount());
+    record.deskno = myDesk;
+    record.seatno = referee ? 0 : driver->GetDeskSeatNo(myDesk, record.seatno);
+}
+
 CPersonRecord* AddNewPerson(COrvSessionDriver& session, std::unique_ptr<CPersonRecord> record,
                             bool referee) {
-    const CSessionPeers& peers = session.GetPeers();
-    const int icons = peers.m_pDriver->GetHeadIconCount();
-    if (icons > 0) record->headpicid = static_cast<int16_t>(record->headpicid % icons);
-    const short myDesk = session.GetMyDesk();
-    record->deskno = myDesk;
-    record->seatno = referee ? 0 : peers.m_pDriver->GetDeskSeatNo(myDesk, record->seatno);
-    return peers.m_pApp->AddPersonRecord(std::move(record));
+    IVelmotApp* app = session.GetPeers().m_pApp;
+    // The store refuses too; asking first keeps any store within the cap.
+    if (app->GetPersons().size() >= kMaxTablePersons) return nullptr;
+    MapToMyTable(session, *record, referee, session.GetMyDesk());
+    return app->AddPersonRecord(std::move(record));
+}
+
+void ReportRefusedPersons(COrvSessionDriver& session, size_t count) {
+    if (count == 0) return;
+    char text[96];
+    std::snprintf(text, sizeof text, "session: table full (%zu persons), %zu new persons refused",
+                  kMaxTablePersons, count);
+    session.DebugOutput(text);
 }
 
 void OnWatcherEnter(COrvSessionDriver& session, int familyIndex, const uint8_t* body, size_t size) {
@@ -84,6 +105,10 @@ void OnWatcherEnter(COrvSessionDriver& session, int familyIndex, const uint8_t* 
     if (session.FindPersonById(record->id) != nullptr) return;
     const CSessionPeers& peers = session.GetPeers();
     CPersonRecord* person = AddNewPerson(session, std::move(record), false);
+    if (person == nullptr) {
+        ReportRefusedPersons(session, 1);
+        return;
+    }
     if (peers.m_pPersonList != nullptr) peers.m_pPersonList->AddPerson(person);
     const CPersonRecord* player =
         peers.m_pApp->FindPerson(session.GetMyDesk(), person->seatno, kStatusPlaying);
@@ -103,6 +128,10 @@ void OnRefereeEnter(COrvSessionDriver& session, const uint8_t* body, size_t size
     record->AssignReferee(referee);
     const CSessionPeers& peers = session.GetPeers();
     CPersonRecord* person = AddNewPerson(session, std::move(record), true);
+    if (person == nullptr) {
+        ReportRefusedPersons(session, 1);
+        return;
+    }
     if (peers.m_pPersonList != nullptr) peers.m_pPersonList->AddPerson(person);
     session.AddChatLine(kChatColourReferee, kTextRefereeEntered);
 }

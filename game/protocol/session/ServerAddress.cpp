@@ -1,15 +1,5 @@
-// CServerAddress: wiping the password, and the lobby's proxy kinds to the socket control's calls.
+// CServerAddress: the lobby's proxy kinds to the socket control's calls.
 #include "ServerAddress.h"
-
-namespace {
-void Wipe(std::string& secret) {
-    volatile char* p = secret.empty() ? nullptr : &secret[0];
-    for (size_t i = 0; i < secret.size(); ++i) p[i] = '\0';
-    secret.clear();
-}
-}  // namespace
-
-CServerAddress::~CServerAddress() { Wipe(m_sProxyPassword); }
 
 CProxyCall SelectProxyCall(int16_t lobbyKind, bool needsPassword) {
     CProxyCall call;

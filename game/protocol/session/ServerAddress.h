@@ -4,15 +4,12 @@
 #include <cstdint>
 #include <string>
 
-// Kept by the application object, filled from the lobby. The proxy password is held in memory
-// only, handed to the socket control, and never written, logged or shown.
-struct CServerAddress {
-    CServerAddress() = default;
-    CServerAddress(const CServerAddress&) = default;
-    CServerAddress& operator=(const CServerAddress&) = default;
-    // Overwrites the password before its memory is given back.
-    ~CServerAddress();
+#include "SecretString.h"
 
+// Kept by the application object, filled from the lobby. The proxy password is held in memory
+// only, handed to the socket control, and never written, logged or shown; every copy of it wipes
+// itself (CSecretString).
+struct CServerAddress {
     std::string m_sHost;
     int32_t m_nPort = 0;
     std::string m_sProxyHost;
@@ -21,7 +18,7 @@ struct CServerAddress {
     int16_t m_nProxyKind = 0;  // the lobby's kind: 0, 1 or other
     int32_t m_bProxyNeedsPassword = 0;
     std::string m_sProxyUser;
-    std::string m_sProxyPassword;
+    CSecretString m_sProxyPassword;
 };
 
 // Which socket-control call gives it the proxy, and with which kind code.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Avact_Adv_Item.h"
+#include "PersonRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,6 @@
 class CActionItem;
 class CMagicActionMessage;
 struct CChatTextStyle;
-struct CPersonRecord;
 
 // The table driver (COrvPokeVelmotImp / CPigVelmotImp): its operations that the session calls.
 class IOrvPokeVelmot {
@@ -62,7 +62,16 @@ public:
     virtual const std::vector<CPersonRecord*>& GetPersons() = 0;
     // The first record with that desk and seat and status (the desk counts on double tables only).
     virtual CPersonRecord* FindPerson(short desk, short seat, short status) = 0;
-    // Appends a record; the application owns it from then on. Returns the stored record.
+    // The first record with that id. The application's store answers from its index; this
+    // default walks the list, for stores that keep none.
+    virtual CPersonRecord* FindPersonById(uint32_t id) {
+        for (CPersonRecord* person : GetPersons()) {
+            if (person != nullptr && person->id == id) return person;
+        }
+        return nullptr;
+    }
+    // Appends a record; the application owns it from then on. Returns the stored record, or null
+    // when the record is refused (the table holds kMaxTablePersons).
     virtual CPersonRecord* AddPersonRecord(std::unique_ptr<CPersonRecord> record) = 0;
     // Takes the record out of the list and destroys it.
     virtual void RemovePersonRecord(CPersonRecord* record) = 0;

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "IntegrityKeysFile.h"
 
@@ -24,6 +27,36 @@ std::string WithLine(const std::string& from, const std::string& to) {
     std::string text = kValid;
     text.replace(text.find(from), from.size(), to);
     return text;
+}
+
+// Line number (1-based) of text's line, as "line N: " at the start of error; 0 without one.
+int LineNumberOf(const std::string& error) {
+    int number = 0;
+    return std::sscanf(error.c_str(), "line %d:", &number) == 1 ? number : 0;
+}
+
+std::string LineAt(const std::string& text, int number) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int i = 0; i < number && std::getline(lines, line); ++i) {
+    }
+    return line;
+}
+
+// The words of a line: runs of characters other than blanks and '='. Words of one or two
+// characters ("0x", "-1") are left out: the fixed reasons may contain them by chance.
+std::vector<std::string> WordsOf(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : line + " ") {
+        if (c == ' ' || c == '\t' || c == '=' || c == '\r') {
+            if (word.size() > 2) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
 }
 
 }  // namespace
@@ -49,40 +82,52 @@ TEST(IntegrityKeysFileTest, AcceptsByteOrderMarkAndWindowsLineEnds) {
 }
 
 TEST(IntegrityKeysFileTest, EveryMalformedFileIsAnErrorWithAReason) {
+    const std::string kBadTag = "the header tag must be four characters";
+    const std::string kBadConstant = "a constant must be 0x and 1 to 8 hex digits";
     const struct {
         std::string text;
-        const char* reason;
+        std::string reason;
+        int line;  // 0: the file as a whole
     } cases[] = {
-        {"", "no [integrity] section"},
-        {WithLine("closing_constant = 0\n", ""), "missing key 'closing_constant'"},
-        {WithLine("T3s!", "T3s"), "header_tag"},
-        {WithLine("T3s!", "T3s!x"), "header_tag"},
-        {WithLine("T3s!", "T\x01s!"), "header_tag"},
-        {WithLine("T3s!", "\xC4\xE3s!"), "header_tag"},
-        {WithLine("0x11223344", "0x112233445"), "shared_constant"},
-        {WithLine("0x11223344", "0x"), "shared_constant"},
-        {WithLine("0x11223344", "0x12G4"), "shared_constant"},
-        {WithLine("0x11223344", "-1"), "shared_constant"},
-        {WithLine("0x11223344", "0123"), "shared_constant"},
-        {WithLine("0x11223344", ""), "shared_constant"},
-        {WithLine("0x11223344", "1 ; comment"), "shared_constant"},
-        {WithLine("4294967295", "4294967296"), "opening_constant"},
+        {"", "no [integrity] section", 0},
+        {WithLine("closing_constant = 0\n", ""), "missing key 'closing_constant'", 0},
+        {WithLine("T3s!", "T3s"), kBadTag, 6},
+        {WithLine("T3s!", "T3s!x"), kBadTag, 6},
+        {WithLine("T3s!", "T\x01s!"), kBadTag, 6},
+        {WithLine("T3s!", "\xC4\xE3s!"), kBadTag, 6},
+        {WithLine("0x11223344", "0x112233445"), kBadConstant, 7},
+        {WithLine("0x11223344", "0x"), kBadConstant, 7},
+        {WithLine("0x11223344", "0x12G4"), kBadConstant, 7},
+        {WithLine("0x11223344", "-1"), kBadConstant, 7},
+        {WithLine("0x11223344", "0123"), kBadConstant, 7},
+        {WithLine("0x11223344", ""), kBadConstant, 7},
+        {WithLine("0x11223344", "1 ; comment"), kBadConstant, 7},
+        {WithLine("4294967295", "4294967296"), kBadConstant, 8},
         {WithLine("closing_constant = 0\n", "closing_constant = 0\nclosing_constant = 1\n"),
-         "appears twice"},
-        {WithLine("closing_constant", "closing_konstant"), "unknown key 'closing_konstant'"},
-        {WithLine("header_tag = T3s!", "header_tag T3s!"), "expected key = value"},
-        {WithLine("[other]", "[other"), "malformed section header"},
-        {"header_tag = ABCD\n", "key outside any section"},
-        {WithLine("closing_constant", "  closing_constant"), "indented line"},
-        {std::string(kValid) + "[integrity]\n", "appears twice"},
+         "appears twice", 11},
+        {WithLine("closing_constant", "closing_konstant"), "unknown key", 10},
+        // A value written where the key belongs never reaches the message.
+        {WithLine("shared_constant = 0x11223344", "0x01234567 = shared_constant"), "unknown key",
+         7},
+        {WithLine("header_tag = T3s!", "header_tag T3s!"), "expected key = value", 6},
+        {WithLine("header_tag = T3s!", "secret_value_T3s!"), "expected key = value", 6},
+        {WithLine("[other]", "[other"), "malformed section header", 2},
+        {WithLine("[other]", "[0x11223344"), "malformed section header", 2},
+        {"header_tag = ABCD\n", "key outside any section", 1},
+        {WithLine("closing_constant", "  closing_constant"), "indented line", 10},
+        {std::string(kValid) + "[integrity]\n", "appears twice", 11},
     };
     for (const auto& c : cases) {
         CIntegrityKeys keys;
         std::string error;
         EXPECT_FALSE(ParseIntegrityKeys(c.text, keys, error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << "error: " << error;
-        // The reason names keys, never their values.
+        EXPECT_EQ(LineNumberOf(error), c.line) << "error: " << error;
+        // The reason is fixed text: nothing of the offending line, and never a value.
+        for (const std::string& word : WordsOf(LineAt(c.text, c.line)))
+            EXPECT_EQ(error.find(word), std::string::npos) << "'" << word << "' in: " << error;
         EXPECT_EQ(error.find("11223344"), std::string::npos) << error;
+        EXPECT_EQ(error.find("01234567"), std::string::npos) << error;
     }
 }
 

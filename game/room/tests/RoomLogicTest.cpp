@@ -54,6 +54,34 @@ TEST(LobbyPersons, AddsFindsAndRemovesOnTheLobbysRecords) {
     persons.RemovePersonRecord(&other);  // not held: nothing happens
 }
 
+TEST(LobbyPersons, TheSessionsViewAndLookUpStayInStepWithTheLobbysRecordsUpToTheCap) {
+    CLobbySettings settings;
+    PERSON lobbyPerson = {};
+    lobbyPerson.id = 1;
+    settings.AddPerson(lobbyPerson);  // the lobby's own person, before the window
+    CLobbyPersons persons(settings);
+    const std::vector<CPersonRecord*>& view = persons.GetPersons();
+    for (uint32_t id = 2; id <= kMaxTablePersons; ++id) {
+        auto record = std::make_unique<CPersonRecord>();
+        record->id = id;
+        ASSERT_NE(persons.AddPersonRecord(std::move(record)), nullptr) << id;
+    }
+    EXPECT_EQ(&persons.GetPersons(), &view) << "one view, kept in step, never rebuilt";
+    ASSERT_EQ(view.size(), kMaxTablePersons);
+    auto refused = std::make_unique<CPersonRecord>();
+    refused->id = 9999;
+    EXPECT_EQ(persons.AddPersonRecord(std::move(refused)), nullptr) << "the table is full";
+    lobbyPerson.id = 9998;
+    settings.AddPerson(lobbyPerson);
+    EXPECT_EQ(view.size(), kMaxTablePersons) << "the lobby's persons count too";
+    EXPECT_EQ(persons.FindPersonById(1), view[0]);
+    EXPECT_EQ(persons.FindPersonById(kMaxTablePersons), view.back());
+    EXPECT_EQ(persons.FindPersonById(9999), nullptr);
+    persons.RemovePersonRecord(view[0]);
+    EXPECT_EQ(persons.FindPersonById(1), nullptr);
+    EXPECT_EQ(settings.FindPersonById(2), view[0]);
+}
+
 TEST(PartialPeers, ChatTakesOnlyTheChatMessages) {
     CPartialChat chat;
     EXPECT_TRUE(chat.OnChatMessage(kMsgChatOnStart, 17, nullptr, 0));

@@ -89,8 +89,7 @@ protected:
         me->deskno = 3;
         me->seatno = 0;
         me->status = 4;
-        m_app.m_pMe = me.get();
-        m_app.m_persons.push_back(std::move(me));
+        m_app.m_pMe = m_app.m_persons.Add(std::move(me));
         m_app.m_nSeatNum = 4;
         m_app.m_bPlayer = 1;
         m_app.m_nServiceType = 1;

@@ -81,7 +81,7 @@ TEST_F(SessionTest, ProxySettingsSelectTheSocketCall) {
         address.m_nProxyKind = c.kind;
         address.m_bProxyNeedsPassword = c.password;
         address.m_sProxyUser = "user";
-        address.m_sProxyPassword = "secret";
+        address.m_sProxyPassword.Assign("secret");
         m_socket.m_calls.clear();
         Session().ConnectGameServer(address);
         EXPECT_EQ(m_socket.m_calls,
@@ -479,4 +479,92 @@ TEST_F(SessionTest, AWholeStartThroughTheReceiveLoop) {
     EXPECT_EQ(m_socket.m_nPendingRead, 32);
     EXPECT_TRUE(m_notices.m_notices.empty());
     EXPECT_TRUE(m_notices.m_debug.empty());
+}
+
+namespace {
+
+// A connection notice whose nested loop lets four watchdog periods pass: every timer that is
+// armed fires inside it, as often as the fake clock allows.
+class ConnectionNoticeTest : public SessionTest {
+protected:
+    void LetTheClockRunInsideTheNotice() {
+        m_notices.m_nestedLoop = [this] {
+            const size_t fired = m_timers.m_fired.size();
+            Advance(4 * kReceivePeriod);
+            m_nFiredInside = m_timers.m_fired.size() - fired;
+            m_nConnectsInside = m_socket.m_nConnects - m_nConnectsBefore;
+        };
+    }
+    void ExpectNothingStartedUnderTheNotice() {
+        EXPECT_GE(m_nFiredInside, 4u) << "the watchdogs did fire inside the notice";
+        EXPECT_EQ(m_nConnectsInside, 0) << "no connection was started under the notice";
+        EXPECT_FALSE(Session().IsLeaving()) << "the game was not given up under the notice";
+        EXPECT_EQ(m_driver.m_nCloseGame, 0);
+        for (const SNotice& notice : m_notices.m_notices)
+            EXPECT_NE(notice.m_sText, kTextCannotConnect);
+    }
+
+    int m_nConnectsBefore = 0;
+    int m_nConnectsInside = -1;
+    size_t m_nFiredInside = 0;
+};
+
+}  // namespace
+
+TEST_F(ConnectionNoticeTest, WatchdogsFiringInsideTheDigestFailureNoticeWaitForIt) {
+    Login();
+    Receive(ServerFrame(kMsgSession, 5, SessionBody(1, 100, 4)));  // keep-alive armed too
+    Bytes frame = ServerFrame(kMsgPlayerLeave, 5, PersonStateBody(5, 0, 1));
+    frame[frame.size() - 2] ^= 1;
+    m_nConnectsBefore = m_socket.m_nConnects;
+    m_socket.m_calls.clear();
+    LetTheClockRunInsideTheNotice();
+    Receive(frame);
+    ExpectNothingStartedUnderTheNotice();
+    EXPECT_EQ(m_socket.m_calls,
+              (std::vector<std::string>{"Close", "Close", "Connect 127.0.0.1:4321"}))
+        << "one reconnection, after the notice, and it is kept";
+    EXPECT_EQ(Session().GetReconnectCount(), 0);
+    EXPECT_EQ(m_timers.m_timers.at(TIMER_RECEIVE).m_nDue, m_timers.m_nNow + kReceivePeriod)
+        << "the new connection's watchdog starts afresh";
+    m_socket.CompleteConnect(Session());
+    EXPECT_EQ(m_socket.m_nPendingRead, 32) << "the new connection reads its first header";
+}
+
+TEST_F(ConnectionNoticeTest, WatchdogsFiringInsideTheSequenceFailureNoticeWaitForIt) {
+    Login();
+    Receive(EmptyServerFrame(kMsgKeepAlive, 9));
+    const Bytes stale = EmptyServerFrame(kMsgKeepAlive, 9);
+    m_nConnectsBefore = m_socket.m_nConnects;
+    LetTheClockRunInsideTheNotice();
+    Session().OnReceiveData(stale.data(), stale.size());
+    ExpectNothingStartedUnderTheNotice();
+    EXPECT_EQ(Session().GetReconnectCount(), 1) << "only the failure itself counts";
+    EXPECT_EQ(m_socket.m_nConnects, m_nConnectsBefore + 1);
+    EXPECT_TRUE(m_socket.m_calls.back() == "Connect 127.0.0.1:4321") << "the reconnection stays";
+}
+
+TEST_F(ConnectionNoticeTest, WatchdogsFiringInsideTheConnectFailedNoticeWaitForIt) {
+    Session().ConnectServer();
+    m_nConnectsBefore = m_socket.m_nConnects;
+    LetTheClockRunInsideTheNotice();
+    Session().OnSockConnect(0);
+    ExpectNothingStartedUnderTheNotice();
+    EXPECT_EQ(Session().GetReconnectCount(), 0);
+    ASSERT_TRUE(m_timers.IsRunning(TIMER_RECEIVE)) << "the watchdog stays armed";
+    Advance(kReceivePeriod);
+    EXPECT_EQ(m_socket.m_nConnects, m_nConnectsBefore + 1) << "and retries after the notice";
+    EXPECT_EQ(Session().GetReconnectCount(), 1);
+}
+
+TEST_F(ConnectionNoticeTest, OtherNoticesStillLetTheWatchdogsServe) {
+    // A handler's notice is not about the connection: a reconnection under it goes ahead (the
+    // receive loop then leaves the new connection its own first read).
+    Login();
+    m_nConnectsBefore = m_socket.m_nConnects;
+    LetTheClockRunInsideTheNotice();
+    Bytes refused(12, 0);
+    Put32(refused, 4, kMyId);
+    Receive(ServerFrame(kMsgExitRefused, 3, refused));
+    EXPECT_GT(m_nConnectsInside, 0);
 }

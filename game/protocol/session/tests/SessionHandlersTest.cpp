@@ -360,9 +360,11 @@ TEST_F(SessionTest, AvatarListAcceptsOnlyPlainFileNamesThatExist) {
         {16, "", kStatusPlaying, "C:\\base\\kvshow\\male.gif"},
         {17, std::string(71, 'L'), kStatusPlaying, "C:\\base\\kvshow\\male.gif"},  // no such file
         {18, "a.gif", kStatusWatching, nullptr},
-        {19, "a.gif", kStatusPlaying, nullptr},  // has an item already
+        {19, "a.gif", kStatusPlaying, nullptr},                         // has an item already
+        {20, "NUL.gif", kStatusPlaying, "C:\\base\\kvshow\\male.gif"},  // a device, even if "found"
     };
     m_avatars.m_files.insert("C:\\base\\kvshow\\a.gif");
+    m_avatars.m_files.insert("C:\\base\\kvshow\\NUL.gif");
     auto existing = std::make_unique<CAvact_Adv_Item>();
     existing->m_nPersonId = 19;
     m_avatars.AddItem(std::move(existing));

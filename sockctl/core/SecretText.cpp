@@ -3,11 +3,6 @@
 
 #include <utility>
 
-void WipeBytes(void* data, size_t count) {
-    volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
-    while (count--) *p++ = 0;
-}
-
 CSecretText::CSecretText(CSecretText&& other) noexcept : m_bytes(std::move(other.m_bytes)) {}
 
 CSecretText& CSecretText::operator=(CSecretText&& other) noexcept {

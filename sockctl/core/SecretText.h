@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-// Overwrites count bytes at data with zeros in a way the optimiser keeps.
-void WipeBytes(void* data, size_t count);
+#include "WipeBytes.h"
 
 class CSecretText {
 public:

@@ -1,11 +1,6 @@
 // CSecretString: wiping before every change and at the end.
 #include "SecretString.h"
 
-void WipeSecretBytes(void* data, size_t count) {
-    volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
-    while (count--) *p++ = 0;
-}
-
 CSecretString::CSecretString(CSecretString&& other) {
     Assign(other.m_text);
     other.Wipe();
@@ -31,6 +26,6 @@ void CSecretString::Assign(std::string_view text) {
 
 void CSecretString::Wipe() {
     // Every byte ever written lies below the size: each change starts with a wipe.
-    if (!m_text.empty()) WipeSecretBytes(&m_text[0], m_text.size());
+    if (!m_text.empty()) WipeBytes(&m_text[0], m_text.size());
     m_text.clear();
 }

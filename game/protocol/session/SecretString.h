@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Overwrites count bytes at data with zeros in a way the optimiser keeps.
-void WipeSecretBytes(void* data, size_t count);
+#include "WipeBytes.h"
 
 // Copies are secrets of their own. A move copies and wipes its source: a short text lives inside
 // the string object, where a plain move would leave it.

@@ -33,9 +33,8 @@ echo "== native tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/native -j "$jobs" --output-on-failure --no-tests=error || status=1
 echo "== Windows tests under Wine"
-# One at a time: the programs share one display, and a game window or notice of one test takes
-# the focus that another test's dialogs and menus need.
-tools/with-wine.sh ctest --test-dir build/win -j 1 --output-on-failure --no-tests=error || status=1
+# Side by side: each test program runs in a Wine environment of its own (prefix and display).
+ctest --test-dir build/win -j "$jobs" --output-on-failure --no-tests=error || status=1
 echo "== fuzzers"
 ctest --test-dir build/fuzz -j "$jobs" --output-on-failure --no-tests=ignore || status=1
 exit $status

@@ -121,10 +121,13 @@ function(tarvek_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()
 
-# The case names a test script prints with --list-cases, read when the tree is configured (and
-# again whenever the script changes), so that each case can be a CTest test of its own.
-#   tarvek_script_cases(out_var script.py)
-function(tarvek_script_cases out script)
+# One CTest test per case of a Wine test script, each in a Wine environment of its own:
+# name.<case> runs "script --case <case> ARG ...". The cases are what the script prints with
+# --list-cases, read when the tree is configured (and again whenever the script changes). COST
+# (seconds, roughly) lets the longer tests start first before CTest has timed them.
+#   tarvek_wine_script_tests(name script.py COST seconds ARGS arg ...)
+function(tarvek_wine_script_tests name script)
+  cmake_parse_arguments(ARG "" "COST" "ARGS" ${ARGN})
   find_package(Python3 3.8 REQUIRED COMPONENTS Interpreter)
   execute_process(COMMAND ${Python3_EXECUTABLE} -B ${script} --list-cases
                   OUTPUT_VARIABLE listed RESULT_VARIABLE result)
@@ -133,8 +136,17 @@ function(tarvek_script_cases out script)
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
   string(STRIP "${listed}" listed)
-  string(REPLACE "\n" ";" listed "${listed}")
-  set(${out} ${listed} PARENT_SCOPE)
+  string(REPLACE "\n" ";" cases "${listed}")
+  foreach(case ${cases})
+    add_test(NAME ${name}.${case}
+             COMMAND bash ${TARVEK_ROOT}/tools/with-wine.sh
+                     ${Python3_EXECUTABLE} ${script} --case ${case} ${ARG_ARGS})
+    set_tests_properties(${name}.${case} PROPERTIES
+      TIMEOUT 600
+      COST ${ARG_COST}
+      ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+    tarvek_wine_test(${name}.${case})
+  endforeach()
 endfunction()
 
 # Adds the listed subfolders that have a CMakeLists.txt (folders appear as their parts are built).

@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Builds every tree and runs every test: native (ASan + UBSan), Windows under Wine, and fuzzers.
-# Installs what it needs first. Exits non-zero when any build or test fails.
+# Checks the formatting, builds every tree with warnings as errors and runs every test: native
+# (ASan + UBSan), Windows under Wine, and fuzzers. Installs what it needs first. Exits non-zero
+# when the formatting differs or any build or test fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/setup.sh
 jobs=$(nproc)
 
+echo "== checking the formatting (clang-format, root .clang-format)"
+# Every tracked C and C++ source; the files that differ are listed and the run fails.
+unformatted=$({ git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' |
+  xargs -0 -r -n 32 -P "$jobs" clang-format --dry-run -Werror 2>&1 || true; } |
+  sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+if [ -n "$unformatted" ]; then
+  echo "not formatted (run clang-format -i on them):"
+  sed 's/^/  /' <<<"$unformatted"
+  exit 1
+fi
+
 configure() {  # configure TREE [CMAKE ARGS ...]
   local tree=$1
   shift
-  cmake -S . -B "build/$tree" -G Ninja -Wno-dev "$@" >"build/$tree.configure.log" 2>&1 ||
+  cmake -S . -B "build/$tree" -G Ninja -Wno-dev -DTARVEK_WERROR=ON "$@" >"build/$tree.configure.log" 2>&1 ||
     { cat "build/$tree.configure.log"; return 1; }
 }
 

@@ -9,6 +9,7 @@
 option(TARVEK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(TARVEK_FUZZ "Build the libFuzzer targets (clang)" OFF)
 option(TARVEK_BENCH "Build the Google Benchmark programs" OFF)
+option(TARVEK_WERROR "Treat compiler warnings as errors (./test.sh's trees)" OFF)
 set(TARVEK_FUZZ_SECONDS 8 CACHE STRING "How long each fuzz target runs as a test")
 
 set(TARVEK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
@@ -18,6 +19,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-fexec-charset=GBK)
 endif()
 add_compile_options(-Wall -Wextra)
+if(TARVEK_WERROR)
+  add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-Werror>)
+endif()
 
 if(TARVEK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

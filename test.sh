@@ -2,11 +2,13 @@
 # Checks the formatting, builds every tree with warnings as errors and runs every test: native
 # (ASan + UBSan), Windows under Wine, and fuzzers. Installs what it needs first. Exits non-zero
 # when the formatting differs or any build or test fails.
+#   JOBS=N ./test.sh    parallel build and test jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")"
 
+jobs=${JOBS:-$(nproc)}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: JOBS must be a positive number, not '$jobs'" >&2; exit 2; }
 tools/setup.sh
-jobs=$(nproc)
 
 echo "== checking the formatting (clang-format, root .clang-format)"
 # Every tracked C and C++ source; the files that differ are listed and the run fails.

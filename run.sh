@@ -3,8 +3,11 @@
 # the Windows tree, prepares its own Wine prefix, registers the game program and its controls,
 # starts the practice server and the test lobby, and the game program connects and logs in.
 # Ctrl+C (or closing the game window) stops everything it started.
+#   [JOBS=N] ./run.sh    (JOBS: build jobs, default all cores)
 set -euo pipefail
 cd "$(dirname "$0")"
+jobs=${JOBS:-$(nproc)}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "run: JOBS must be a positive number, not '$jobs'" >&2; exit 2; }
 root=$(pwd)
 
 say() { printf 'run: %s\n' "$*"; }
@@ -48,7 +51,7 @@ if [ ! -f build/win/build.ninja ]; then
     -DCMAKE_BUILD_TYPE=Release >"$run_dir/configure.log" 2>&1 ||
     { cat "$run_dir/configure.log"; exit 1; }
 fi
-cmake --build build/win -j "$(nproc)" --target TarvekGame tarvek OrvSock TestLobby game_test_files \
+cmake --build build/win -j "$jobs" --target TarvekGame tarvek OrvSock TestLobby game_test_files \
   >"$run_dir/build.log" 2>&1 || { tail -n 40 "$run_dir/build.log"; exit 1; }
 
 # Code page 936 needs the locale itself; no Mono or Gecko download prompts.

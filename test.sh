@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Builds every tree and runs every test: native (ASan + UBSan), Windows under Wine, and fuzzers.
-# Installs what it needs first. Exits non-zero when any build or test fails.
+# Checks the formatting, builds every tree with warnings as errors and runs every test: native
+# (ASan + UBSan), Windows under Wine, and fuzzers. Installs what it needs first. Exits non-zero
+# when the formatting differs or any build or test fails.
+#   JOBS=N ./test.sh    parallel build and test jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")"
 
+jobs=${JOBS:-$(nproc)}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: JOBS must be a positive number, not '$jobs'" >&2; exit 2; }
 tools/setup.sh
-jobs=$(nproc)
+
+echo "== checking the formatting (clang-format, root .clang-format)"
+# Every tracked C and C++ source; the files that differ are listed and the run fails.
+unformatted=$({ git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' |
+  xargs -0 -r -n 32 -P "$jobs" clang-format --dry-run -Werror 2>&1 || true; } |
+  sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+if [ -n "$unformatted" ]; then
+  echo "not formatted (run clang-format -i on them):"
+  sed 's/^/  /' <<<"$unformatted"
+  exit 1
+fi
 
 configure() {  # configure TREE [CMAKE ARGS ...]
   local tree=$1
   shift
-  cmake -S . -B "build/$tree" -G Ninja -Wno-dev "$@" >"build/$tree.configure.log" 2>&1 ||
+  cmake -S . -B "build/$tree" -G Ninja -Wno-dev -DTARVEK_WERROR=ON "$@" >"build/$tree.configure.log" 2>&1 ||
     { cat "build/$tree.configure.log"; return 1; }
 }
 
@@ -33,9 +47,8 @@ echo "== native tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/native -j "$jobs" --output-on-failure --no-tests=error || status=1
 echo "== Windows tests under Wine"
-# One at a time: the programs share one display, and a game window or notice of one test takes
-# the focus that another test's dialogs and menus need.
-tools/with-wine.sh ctest --test-dir build/win -j 1 --output-on-failure --no-tests=error || status=1
+# Side by side: each test program runs in a Wine environment of its own (prefix and display).
+ctest --test-dir build/win -j "$jobs" --output-on-failure --no-tests=error || status=1
 echo "== fuzzers"
 ctest --test-dir build/fuzz -j "$jobs" --output-on-failure --no-tests=ignore || status=1
 exit $status

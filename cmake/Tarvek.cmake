@@ -9,6 +9,7 @@
 option(TARVEK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(TARVEK_FUZZ "Build the libFuzzer targets (clang)" OFF)
 option(TARVEK_BENCH "Build the Google Benchmark programs" OFF)
+option(TARVEK_WERROR "Treat compiler warnings as errors (./test.sh's trees)" OFF)
 set(TARVEK_FUZZ_SECONDS 8 CACHE STRING "How long each fuzz target runs as a test")
 
 set(TARVEK_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
@@ -18,6 +19,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-fexec-charset=GBK)
 endif()
 add_compile_options(-Wall -Wextra)
+if(TARVEK_WERROR)
+  add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-Werror>)
+endif()
 
 if(TARVEK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -51,6 +55,28 @@ function(tarvek_portable_library name)
   target_link_libraries(${name} PUBLIC tarvek_shared ${ARG_LIBS})
 endfunction()
 
+# Wine tests (win tree): every test program runs in a Wine environment of its own (prefix,
+# registry, wineserver, display and its focus; tools/with-wine.sh), so CTest runs them side by
+# side without locks. Each environment is a copy of one template prefix, which the fixture
+# wine_prefix prepares once per CTest run.
+set(TARVEK_WINE_TEMPLATE ${CMAKE_BINARY_DIR}/wine-template)
+if(WIN32 AND BUILD_TESTING)
+  add_test(NAME wine_prefix_template
+           COMMAND bash ${TARVEK_ROOT}/tools/with-wine.sh --template ${TARVEK_WINE_TEMPLATE})
+  set_tests_properties(wine_prefix_template PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 300)
+  add_test(NAME wine_prefix_template_removed
+           COMMAND ${CMAKE_COMMAND} -E rm -rf ${TARVEK_WINE_TEMPLATE})
+  set_tests_properties(wine_prefix_template_removed PROPERTIES FIXTURES_CLEANUP wine_prefix)
+endif()
+
+# Marks a test that runs under Wine (through the emulator or tools/with-wine.sh): it copies the
+# template prefix.
+#   tarvek_wine_test(test_name)
+function(tarvek_wine_test name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT TARVEK_WINE_TEMPLATE=${TARVEK_WINE_TEMPLATE})
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
+endfunction()
+
 # A GoogleTest executable registered as one CTest test. In the win tree CMake runs it through
 # the Wine emulator (tools/wine-exec.sh); portable tests therefore run natively and under Wine.
 #   tarvek_test(name SOURCES a.cpp ... [LIBS dep ...] [NATIVE_ONLY])
@@ -66,6 +92,9 @@ function(tarvek_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(WIN32)
+    tarvek_wine_test(${name})
+  endif()
 endfunction()
 
 # A libFuzzer target, run for TARVEK_FUZZ_SECONDS as a CTest test over its seed corpus (copied
@@ -96,6 +125,34 @@ function(tarvek_benchmark name)
   find_package(benchmark REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# One CTest test per case of a Wine test script, each in a Wine environment of its own:
+# name.<case> runs "script --case <case> ARG ...". The cases are what the script prints with
+# --list-cases, read when the tree is configured (and again whenever the script changes). COST
+# (seconds, roughly) lets the longer tests start first before CTest has timed them.
+#   tarvek_wine_script_tests(name script.py COST seconds ARGS arg ...)
+function(tarvek_wine_script_tests name script)
+  cmake_parse_arguments(ARG "" "COST" "ARGS" ${ARGN})
+  find_package(Python3 3.8 REQUIRED COMPONENTS Interpreter)
+  execute_process(COMMAND ${Python3_EXECUTABLE} -B ${script} --list-cases
+                  OUTPUT_VARIABLE listed RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${script} --list-cases failed")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+  string(STRIP "${listed}" listed)
+  string(REPLACE "\n" ";" cases "${listed}")
+  foreach(case ${cases})
+    add_test(NAME ${name}.${case}
+             COMMAND bash ${TARVEK_ROOT}/tools/with-wine.sh
+                     ${Python3_EXECUTABLE} ${script} --case ${case} ${ARG_ARGS})
+    set_tests_properties(${name}.${case} PROPERTIES
+      TIMEOUT 600
+      COST ${ARG_COST}
+      ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+    tarvek_wine_test(${name}.${case})
+  endforeach()
 endfunction()
 
 # Adds the listed subfolders that have a CMakeLists.txt (folders appear as their parts are built).

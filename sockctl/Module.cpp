@@ -27,6 +27,12 @@ const CModuleRegistration kRegistration = {IDR_ORVSOCK,
 
 }  // namespace
 
+// The tests' hook on the connect limit (see CSocketConnection::SetConnectTimeoutForTests); the
+// game never calls it. Exported by name only, outside the COM interface.
+extern "C" void WINAPI OrvSockTestSetConnectTimeout(UINT milliseconds) {
+    CSocketConnection::SetConnectTimeoutForTests(milliseconds);
+}
+
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         DisableThreadLibraryCalls(instance);

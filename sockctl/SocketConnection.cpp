@@ -1,7 +1,7 @@
 // CSocketConnection: the connect sequence (lookup, TCP, proxy handshake) and the connection's
+// life on its message window.
 #include <winsock2.h>  // before any header that brings in windows.h
 
-// life on its message window.
 #include "SocketConnection.h"
 
 #include "HostResolver.h"
@@ -17,7 +17,13 @@ namespace {
 const long kLowestPort = 1;
 const long kHighestPort = 65535;
 
+UINT g_connectTimeoutMs = CSocketConnection::kConnectTimeoutMs;
+
 }  // namespace
+
+void CSocketConnection::SetConnectTimeoutForTests(UINT milliseconds) {
+    g_connectTimeoutMs = milliseconds != 0 ? milliseconds : kConnectTimeoutMs;
+}
 
 CSocketConnection::CSocketConnection(ISocketEventSink& sink) : m_sink(&sink) {
     WSADATA data;
@@ -77,7 +83,7 @@ bool CSocketConnection::Connect(const std::string& host, long port) {
         destination = m_proxy.host;
         destinationPort = m_proxy.port;
     }
-    SetTimer(kConnectTimerId, kConnectTimeoutMs);
+    SetTimer(kConnectTimerId, g_connectTimeoutMs);
 
     sockaddr_in address = {};
     address.sin_family = AF_INET;

@@ -38,6 +38,9 @@ public:
 
     // Lookup, TCP connect and proxy handshake together must end within this time (30 s).
     static const UINT kConnectTimeoutMs = 30000;
+    // Gives later connects of this module another limit, so that the tests need not wait the
+    // shipped 30 s (0 restores it). Reached through the DLL's test export only.
+    static void SetConnectTimeoutForTests(UINT milliseconds);
 
     // Made on the heap with new; ended only by Retire.
     explicit CSocketConnection(ISocketEventSink& sink);

@@ -6,9 +6,30 @@
 #include "Resource.h"
 #include "RoomIds.h"
 #include "TableWnd.h"
+#include "TimerPeriodOverrides.h"
 #include "VelmotApp.h"
 
 #include "TimerDialog.h"
+
+namespace {
+
+// The periods a test set in the environment (see TimerPeriodOverrides.h); without the variable,
+// the table window keeps the shipped ones. A malformed setting is ignored, with a debug line.
+void InstallTestTimerPeriods(CTableWnd& table) {
+    char text[256] = {};
+    const DWORD length = GetEnvironmentVariableA(kTimerPeriodsVariable, text, sizeof text);
+    if (length == 0) return;
+    const auto overrides = length < sizeof text ? ParseTimerPeriodOverrides(text) : std::nullopt;
+    if (!overrides) {
+        OutputDebugStringA("TarvekGame: TARVEK_GAME_TIMER_PERIODS ignored (not ID=MS,...)\n");
+        return;
+    }
+    table.SetTimerPeriodHook([periods = *overrides](unsigned id, unsigned period) {
+        return OverriddenPeriod(periods, id, period);
+    });
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() = default;
@@ -48,6 +69,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     RECT client = {};
     ::GetClientRect(m_hWnd, &client);
     m_pTableWnd = std::make_unique<CTableWnd>(theApp);
+    InstallTestTimerPeriods(*m_pTableWnd);
     if (m_pTableWnd->CreateTableWnd(m_hWnd, client, kTableWindowId))
         m_pTableWnd->InitPanes();
     else

@@ -8,7 +8,8 @@
 #include <functional>
 
 // Gives the period a timer is actually armed with. Tests install one to run the session's
-// 30- and 45-second periods faster; the program never does, so the periods stay as shipped.
+// 30- and 45-second periods faster; the program installs one only when a test names periods in
+// its environment (TimerPeriodOverrides.h), so an installation keeps the shipped periods.
 using CTimerPeriodHook = std::function<unsigned(unsigned id, unsigned period)>;
 
 class CTableTimers : public ITableTimers {

@@ -27,6 +27,29 @@ const Bytes kTarget = B({kServerPort >> 8, kServerPort & 0xFF});
 const Bytes kSocks5Connect = Cat(B({5, 1, 0, 1, 127, 0, 0, 1}), kTarget);
 const Bytes kSocks5Granted = B({5, 0, 0, 1, 0, 0, 0, 0, 0, 0});
 
+// Gives the loaded OrvSock.dll's connects a shorter limit than the shipped 30 s through its test
+// export, while the object lives; the time-out is what the test checks, not its length.
+class CShortConnectLimit {
+public:
+    explicit CShortConnectLimit(UINT milliseconds) : m_set(Find()) {
+        if (m_set != nullptr) m_set(milliseconds);
+    }
+    ~CShortConnectLimit() {
+        if (m_set != nullptr) m_set(0);
+    }
+    bool IsSet() const { return m_set != nullptr; }
+
+private:
+    using SetLimit = void(WINAPI*)(UINT);
+    static SetLimit Find() {
+        const HMODULE control = GetModuleHandleW(L"OrvSock.dll");
+        if (control == nullptr) return nullptr;
+        return reinterpret_cast<SetLimit>(
+            reinterpret_cast<void*>(GetProcAddress(control, "OrvSockTestSetConnectTimeout")));
+    }
+    SetLimit m_set;
+};
+
 // A proxy's side of one handshake: checks what the control sent, answers, and says whether it
 // opened the tunnel. Failures are collected and checked on the test thread.
 using ProxyScript = std::function<bool(CPeer&, std::vector<std::string>& problems)>;
@@ -181,19 +204,21 @@ TEST(OrvSockProxy, EachKindOpensTheTunnelOrReportsTheRefusal) {
 TEST(OrvSockProxy, ASilentProxyEndsInAFailedConnectAfterTheTimeOut) {
     CSocketHost host;
     ASSERT_TRUE(host.IsReady());
+    // The connect (lookup, TCP and handshake) is given one limit in all: 30 s as shipped, 3 s here.
+    CShortConnectLimit limit(3000);
+    ASSERT_TRUE(limit.IsSet()) << "OrvSock.dll exports OrvSockTestSetConnectTimeout";
     CLoopbackServer proxy;
     std::atomic<bool> done{false};
     std::thread proxyThread([&] {
         CPeer peer = proxy.Accept();
-        peer.WaitClosed(40000);  // reads the request, never answers
+        peer.WaitClosed(15000);  // reads the request, never answers
         done = true;
     });
     host.SetProxy(4, "127.0.0.1", proxy.Port());
     host.Connect("127.0.0.1", kServerPort);
-    host.PumpFor(1000);
+    host.PumpFor(2000);
     EXPECT_TRUE(host.connected.empty());
-    // The connect (lookup, TCP and handshake) is given 30 s in all.
-    ASSERT_TRUE(host.WaitConnected(1, 35000));
+    ASSERT_TRUE(host.WaitConnected(1, 8000));
     EXPECT_EQ(host.connected, std::vector<short>{0});
     EXPECT_TRUE(PumpMessagesUntil([&] { return done.load(); }, 5000)) << "the socket was closed";
     proxyThread.join();

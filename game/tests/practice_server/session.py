@@ -30,6 +30,14 @@ class UserState:
         return self.server_seq
 
 
+def describe_close(inside_frame, received, expected):
+    """The log text for a connection the client closed while a read of expected bytes had
+    received bytes: before a frame's first byte a normal close, after it a cut frame."""
+    if not inside_frame and received == 0:
+        return "closed by the client"
+    return f"closed by the client inside a frame ({received} of {expected} bytes of a read)"
+
+
 class TableSession:
     def __init__(self, server, number, reader, writer, fault):
         self.server = server
@@ -43,6 +51,7 @@ class TableSession:
         self.table = None
         self.muted = False           # silence: frames are still read and checked, nothing is sent
         self.frames_received = 0
+        self._inside_frame = False   # a frame's header has been read, its body not yet
         self._tasks = []
 
     # ---- sending -------------------------------------------------------------------------
@@ -77,8 +86,11 @@ class TableSession:
         except asyncio.TimeoutError:
             log(f"connection {self.number}: idle for {self.options.idle_timeout:g} s, closing")
             event("idle-timeout", conn=self.number)
-        except (asyncio.IncompleteReadError, ConnectionError) as error:
-            log(f"connection {self.number}: closed by the client ({type(error).__name__})")
+        except asyncio.IncompleteReadError as error:
+            closed = describe_close(self._inside_frame, len(error.partial), error.expected)
+            log(f"connection {self.number}: {closed}")
+        except ConnectionError:
+            log(f"connection {self.number}: reset by the client")
         except Exception:  # a fault of this server: keep serving the other connections
             log(f"connection {self.number}: internal error\n{traceback.format_exc()}")
             event("internal-error", conn=self.number)
@@ -93,7 +105,9 @@ class TableSession:
 
     async def _read_loop(self):
         while True:
+            self._inside_frame = False
             header = framing.decode_header(await self._read_exactly(framing.HEADER_SIZE))
+            self._inside_frame = True
             if header.length != 0 and not (framing.TRAILER_SIZE <= header.length
                                            <= framing.MAX_CLIENT_LENGTH):
                 violation(self.number, "length",
@@ -249,8 +263,10 @@ class TableSession:
         await asyncio.sleep(self.fault.delay)
         try:
             await asyncio.wait_for(self._play_fault(self.fault.name), self.options.idle_timeout)
-        except (ConnectionError, asyncio.TimeoutError) as error:
-            log(f"connection {self.number}: fault {self.fault.name} cut short ({type(error).__name__})")
+        except ConnectionError:
+            log(f"connection {self.number}: fault {self.fault.name} cut short: the connection closed")
+        except asyncio.TimeoutError:
+            log(f"connection {self.number}: fault {self.fault.name} cut short: the client did not read")
 
     async def _play_fault(self, name):
         event("fault", conn=self.number, name=name)

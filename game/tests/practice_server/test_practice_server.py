@@ -448,6 +448,39 @@ class ClientFaultTests(ServerTestCase):
                 server.wait_event("violation", conn=number, kind=kind)
 
 
+class ClientCloseTests(ServerTestCase):
+    """How the client ended its connection is logged in words, without the server's internals."""
+
+    def test_each_way_of_closing_is_logged_as_what_happened(self):
+        def linger_reset(client):
+            client.sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        cases = [
+            ("between frames", lambda c: None, "closed by the client"),
+            ("inside a header", lambda c: c.sock.sendall(c.frame(3011)[:10]),
+             "closed by the client inside a frame (10 of 32 bytes of a read)"),
+            ("after a header", lambda c: c.sock.sendall(c.frame(3011)[:32]),
+             "closed by the client inside a frame (0 of 17 bytes of a read)"),
+            ("reset", linger_reset, "reset by the client"),
+        ]
+        for name, before_close, expected in cases:
+            with self.subTest(name):
+                server = self.start_server()
+                client = self.seat(self.connect(server))
+                client.read_until(3011)
+                before_close(client)
+                client.close()
+                server.wait_event("disconnected", conn=1)
+                line = f"connection 1: {expected}\n"
+                deadline = time.monotonic() + WAIT
+                while time.monotonic() < deadline and not any(
+                        logged.endswith(line) for logged in server.stderr_lines):
+                    time.sleep(0.05)
+                self.assertTrue(any(logged.endswith(line) for logged in server.stderr_lines),
+                                f"no {line!r} in {server.stderr_lines[-5:]}")
+                self.assertNotIn("Error", "".join(server.stderr_lines))
+                self.assertEqual(server.violations(), [])
+
+
 class ServerFaultTests(ServerTestCase):
     """Each fault script does to the client what its name says."""
 

@@ -190,16 +190,6 @@ TEST_F(TableSession, KeepsTheConnectionAlive) {
     EXPECT_FALSE(Driver()->IsReconnecting());
 }
 
-TEST_F(TableSession, ReconnectsAfterTheServerDroppedTheConnection) {
-    StartTable();
-    ASSERT_TRUE(WaitSeated(1, 15000));
-    // The receive watchdog notices the silence and reconnects; the server seats us again.
-    ASSERT_TRUE(WaitSeated(2, 20000));
-    ExpectSeatedWithThreeOthers();
-    EXPECT_EQ(m_watcher.Seen(kTextReconnecting), 0);
-    EXPECT_EQ(m_main.m_closeRequests, 0);
-}
-
 // Wrong digest, bad sequence number, oversized length: the modal "网络故障,重连服务器", whose OK
 // does not close the game, then a new connection and a new seating.
 TEST_F(TableSession, FaultyFrameShowsTheReconnectNoticeAndReconnects) {
@@ -213,9 +203,10 @@ TEST_F(TableSession, FaultyFrameShowsTheReconnectNoticeAndReconnects) {
     ExpectSeatedWithThreeOthers();
 }
 
-// A truncated frame (with or without a close) and a silent server: no notice; the receive
-// watchdog's attempt reconnects.
-TEST_F(TableSession, StalledFrameIsNoticedByTheReceiveWatchdog) {
+// A connection the server dropped, a truncated frame (with or without a close) and a silent
+// server: no notice; the receive watchdog notices the silence and reconnects, and the server seats
+// us again.
+TEST_F(TableSession, ReceiveWatchdogReconnectsWithoutANotice) {
     StartTable();
     ASSERT_TRUE(WaitSeated(1, 15000));
     ASSERT_TRUE(WaitSeated(2, 20000));

@@ -2,9 +2,10 @@
 """The game program through the test lobby against the practice server, under Wine.
 
 TestLobby.exe starts TarvekGame.exe by COM with the practice server's address; the game program
-opens its window, connects and logs in. The periods are the shipped ones (keep-alive 30 s, receive
-watchdog 45 s), so these cases take a minute or so each; the fault steps with shortened periods
-are table_session_tests. Checked on the server's side (logins, seatings, keep-alives, no protocol
+opens its window, connects and logs in. The dropped connection runs at the shipped periods
+(keep-alive 30 s, receive watchdog 45 s: the one end-to-end case that waits them, over a minute);
+the login case gives the game shorter ones through TARVEK_GAME_TIMER_PERIODS. The fault steps with
+shortened periods are table_session_tests. Checked on the server's side (logins, seatings, keep-alives, no protocol
 violations, the connection closed when the game ends) and on the game's (its state file shows
 that it ended in order). Run inside tools/with-wine.sh (ctest does so for the win tree).
 """
@@ -15,12 +16,16 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from session_e2e import PracticeServer, check_server, windows_path  # noqa: E402
+from session_e2e import PracticeServer, check_faults, check_server, windows_path  # noqa: E402
 
-# (name, fault steps, when the lobby closes the game's window (ms), server-side expectations)
+# Keep-alive (201) every 2 s, receive watchdog (205) 6 s.
+SHORT_PERIODS = "201=2000,205=6000"
+
+# (name, fault steps, periods (None: shipped), when the lobby closes the game's window (ms),
+#  server-side expectations)
 CASES = [
-    ("login and keep-alive", [], 40000, {"logins": 1, "seated": 1, "min_keepalives": 2}),
-    ("dropped connection and reconnection", ["drop"], 75000, {"logins": 2, "seated": 2}),
+    ("KeepAlive", [], SHORT_PERIODS, 12000, {"logins": 1, "seated": 1, "min_keepalives": 3}),
+    ("ReconnectionAtTheShippedPeriods", ["drop"], None, 75000, {"logins": 2, "seated": 2}),
 ]
 
 
@@ -35,12 +40,21 @@ def wait_for(predicate, seconds):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--lobby", required=True)
-    parser.add_argument("--control", required=True)
-    parser.add_argument("--server", required=True)
-    parser.add_argument("--work", required=True, help="a folder for logs and state files")
+    listing = "--list-cases" in sys.argv[1:]
+    parser.add_argument("--game", required=not listing)
+    parser.add_argument("--lobby", required=not listing)
+    parser.add_argument("--control", required=not listing)
+    parser.add_argument("--server", required=not listing)
+    parser.add_argument("--work", required=not listing, help="a folder for logs and state files")
+    parser.add_argument("--case", help="run only the case of this name")
+    parser.add_argument("--list-cases", action="store_true", help="print the case names and end")
     args = parser.parse_args()
+    if args.list_cases:
+        print("\n".join(case[0] for case in CASES))
+        return 0
+    if args.case and args.case not in [case[0] for case in CASES]:
+        print("lobby_session_e2e: no case %r" % args.case, file=sys.stderr)
+        return 2
     if not os.environ.get("TARVEK_WINE_READY"):
         print("lobby_session_e2e: run inside tools/with-wine.sh", file=sys.stderr)
         return 2
@@ -53,9 +67,11 @@ def main():
             return 1
 
     failures = 0
-    for number, (name, faults, hold_ms, expect) in enumerate(CASES, 1):
-        state_file = os.path.join(args.work, "state-%d.txt" % number)
-        log_file = os.path.join(args.work, "lobby-%d.log" % number)
+    for name, faults, periods, hold_ms, expect in CASES:
+        if args.case and name != args.case:
+            continue
+        state_file = os.path.join(args.work, "state-%s.txt" % name)
+        log_file = os.path.join(args.work, "lobby-%s.log" % name)
         for path in (state_file, log_file):
             if os.path.exists(path):
                 os.remove(path)
@@ -64,10 +80,12 @@ def main():
         try:
             env = dict(os.environ)
             env["TARVEK_GAME_STATE_FILE"] = windows_path(state_file)
+            if periods:
+                env["TARVEK_GAME_TIMER_PERIODS"] = periods
             command = ["wine", args.lobby, "--host", "127.0.0.1", "--port", str(server.port),
                        "--close-ms", str(hold_ms), "--log", windows_path(log_file)]
             # Not a pipe: the game program that COM starts would inherit it and keep it open.
-            with open(os.path.join(args.work, "lobby-%d.out" % number), "w") as output:
+            with open(os.path.join(args.work, "lobby-%s.out" % name), "w") as output:
                 try:
                     lobby = subprocess.run(command, env=env, stdout=output, stderr=subprocess.STDOUT,
                                            timeout=hold_ms / 1000 + 60)
@@ -89,7 +107,7 @@ def main():
                 problems.append("the game program did not reach its orderly end (state file)")
         finally:
             server.stop()
-        problems += check_server(server, expect)
+        problems += check_faults(server, faults) + check_server(server, expect)
         label = "%s [%s]" % (name, ",".join(faults) or "none")
         if problems:
             failures += 1

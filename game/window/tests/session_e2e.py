@@ -3,7 +3,9 @@
 
 For each case a practice server is started on loopback with the case's fault steps, the test
 program runs that one GoogleTest case against it (TARVEK_TEST_PORT), and the server's EVENT lines
-are checked for the server's side: logins, keep-alives, no protocol violations by the client.
+are checked for the server's side: each fault step really played, logins, keep-alives, no protocol
+violations by the client. One GoogleTest case stands for one expected outcome; the faults that
+lead to it are its rows. CTest runs each case (all its rows) as a test of its own (--case).
 Run inside tools/with-wine.sh (ctest does so for the win tree).
 """
 import argparse
@@ -21,13 +23,13 @@ CASES = [
     ("LogsInAndIsSeated", [], {"logins": 1, "seated": 1}),
     ("TimersOtherThan230GoToTheSession", [], {"logins": 1, "seated": 1}),
     ("KeepsTheConnectionAlive", [], {"logins": 1, "min_keepalives": 3}),
-    ("ReconnectsAfterTheServerDroppedTheConnection", ["drop"], {"logins": 2, "seated": 2}),
     ("FaultyFrameShowsTheReconnectNoticeAndReconnects", ["wrong-digest"], {"logins": 2, "seated": 2}),
     ("FaultyFrameShowsTheReconnectNoticeAndReconnects", ["bad-sequence"], {"logins": 2, "seated": 2}),
     ("FaultyFrameShowsTheReconnectNoticeAndReconnects", ["oversized"], {"logins": 2, "seated": 2}),
-    ("StalledFrameIsNoticedByTheReceiveWatchdog", ["truncated"], {"logins": 2, "seated": 2}),
-    ("StalledFrameIsNoticedByTheReceiveWatchdog", ["truncated-close"], {"logins": 2, "seated": 2}),
-    ("StalledFrameIsNoticedByTheReceiveWatchdog", ["silence"], {"logins": 2, "seated": 2}),
+    ("ReceiveWatchdogReconnectsWithoutANotice", ["drop"], {"logins": 2, "seated": 2}),
+    ("ReceiveWatchdogReconnectsWithoutANotice", ["truncated"], {"logins": 2, "seated": 2}),
+    ("ReceiveWatchdogReconnectsWithoutANotice", ["truncated-close"], {"logins": 2, "seated": 2}),
+    ("ReceiveWatchdogReconnectsWithoutANotice", ["silence"], {"logins": 2, "seated": 2}),
     ("SilentLoginIsRetried", ["silence-login"], {"logins": 2, "seated": 1}),
     ("UnknownMessageIsDroppedAndTheSessionGoesOn", ["unknown-id"], {"logins": 1, "seated": 1}),
     ("RefusedLoginEndsTheGame", ["refuse-login"], {"logins": 1, "seated": 0}),
@@ -127,6 +129,15 @@ def run_client(client, case, port, keys):
     return result.returncode == 0, result.stdout
 
 
+def check_faults(server, faults):
+    """The fault steps the server played, in order, against those the case gave it."""
+    played = [fields.get("name") for event, fields in server.events if event == "fault"]
+    wanted = [step.split(":", 1)[0] for step in faults]
+    if played != wanted:
+        return ["fault steps played: %r, expected %r" % (played, wanted)]
+    return []
+
+
 def check_server(server, expect):
     problems = []
     if server.count("violation"):
@@ -146,12 +157,23 @@ def check_server(server, expect):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--control", required=True)
-    parser.add_argument("--server", required=True)
-    parser.add_argument("--keys", required=True)
-    parser.add_argument("--only", help="run only the cases whose name contains this")
+    listing = "--list-cases" in sys.argv[1:]
+    parser.add_argument("--client", required=not listing)
+    parser.add_argument("--control", required=not listing)
+    parser.add_argument("--server", required=not listing)
+    parser.add_argument("--keys", required=not listing)
+    parser.add_argument("--case", help="run only the rows of this GoogleTest case")
+    parser.add_argument("--list-cases", action="store_true",
+                        help="print the GoogleTest case names, one a line, and end")
     args = parser.parse_args()
+
+    names = list(dict.fromkeys(case for case, _, _ in CASES))
+    if args.list_cases:
+        print("\n".join(names))
+        return 0
+    if args.case and args.case not in names:
+        print("session_e2e: no case %r" % args.case, file=sys.stderr)
+        return 2
 
     if not os.environ.get("TARVEK_WINE_READY"):
         print("session_e2e: run inside tools/with-wine.sh", file=sys.stderr)
@@ -164,7 +186,7 @@ def main():
 
     failures = 0
     for case, faults, expect in CASES:
-        if args.only and args.only not in case:
+        if args.case and case != args.case:
             continue
         label = "%s [%s]" % (case, ",".join(faults) if faults else "no server" if faults is None else "none")
         server = None
@@ -178,7 +200,7 @@ def main():
             problems = []
             if server is not None:
                 server.stop()
-                problems = check_server(server, expect)
+                problems = check_faults(server, faults) + check_server(server, expect)
         finally:
             if server is not None:
                 server.stop()

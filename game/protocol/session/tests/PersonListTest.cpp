@@ -42,9 +42,17 @@ TEST(PersonListTest, HeadPictureIdsAreReducedIntoTheIconRange) {
         int icons;
         int16_t reduced;
     } cases[] = {
-        {-7, 4, 1},     {-1, 10, 9}, {-4, 4, 0}, {23, 10, 3}, {3, 10, 3}, {32767, 4, 3},
-        {-32768, 3, 1}, {0, 1, 0},   {-7, 1, 0}, {-7, 0, -7},  // a skin without head icons leaves
-                                                               // the id as it came
+        {-7, 4, 1},
+        {-1, 10, 9},
+        {-4, 4, 0},
+        {23, 10, 3},
+        {3, 10, 3},
+        {32767, 4, 3},
+        {-32768, 3, 1},
+        {0, 1, 0},
+        {-7, 1, 0},
+        {-7, 0, -7},  // a skin without head icons leaves
+                      // the id as it came
         {9, -2, 9},
     };
     for (const auto& c : cases)

@@ -4,6 +4,7 @@
 #include "AnsiText.h"
 #include "GdiPlus.h"
 #include "Gdi.h"
+#include "Handles.h"
 #include "MessageLoop.h"
 
 #include <gdiplus.h>
@@ -110,12 +111,12 @@ bool WriteSolidGif(const std::string& ansiPath, int width, int height, COLORREF 
     }
     gif.push_back(0);
     gif.push_back(0x3B);
-    const HANDLE file = CreateFileA(ansiPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    const CKernelHandle file(CreateFileA(ansiPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
     DWORD written = 0;
-    const BOOL ok = WriteFile(file, gif.data(), static_cast<DWORD>(gif.size()), &written, nullptr);
-    CloseHandle(file);
+    const BOOL ok =
+        WriteFile(file.Get(), gif.data(), static_cast<DWORD>(gif.size()), &written, nullptr);
     return ok && written == gif.size();
 }
 

@@ -173,8 +173,7 @@ TEST_F(SkinElementTest, PersonListElementLoadsFromThePictureLibrary) {
     for (HICON icon : element.GetListIcons()) {
         ICONINFO info = {};
         ASSERT_TRUE(GetIconInfo(icon, &info));
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
+        const CBitmap colour(info.hbmColor), mask(info.hbmMask);
     }
     EXPECT_STREQ("head", element.GetHeadBaseName());
 

@@ -48,7 +48,7 @@ void CPersonListShowElements::LoadModules() {
     }
 }
 
-BOOL CPersonListShowElements::LoadModule(char) { return TRUE; }
+BOOL CPersonListShowElements::LoadModule(char) { return FALSE; }
 
 std::vector<HICON> CPersonListShowElements::GetListIcons() const {
     std::vector<HICON> icons;

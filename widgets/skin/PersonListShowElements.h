@@ -25,7 +25,9 @@ public:
     // Loads head-icon libraries with the letters 'a' to 'j' through LoadModule, stopping at the
     // first that gives FALSE; nothing when libraries were loaded before.
     virtual void LoadModules();
-    // Loads the head-icon library of one letter; TRUE when it was loaded. Loads nothing here.
+    // Loads the head-icon library of one letter; TRUE when it was loaded. The game's subclass,
+    // which knows the head-icon folder, does the loading; the base loads nothing and so answers
+    // FALSE, which ends the walk at once.
     virtual BOOL LoadModule(char letter);
 
     // Fills the colours, values, bitmap, list icons and the head-icon library base name.

@@ -1,4 +1,5 @@
 // Owned icons, libraries and kernel handles: closed once when replaced or gone, kept when released.
+#include "Gdi.h"
 #include "Handles.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,7 @@ HICON MakeIcon() {
 bool IsIcon(HICON icon) {
     ICONINFO info = {};
     if (!GetIconInfo(icon, &info)) return false;
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
+    const CBitmap colour(info.hbmColor), mask(info.hbmMask);
     return true;
 }
 

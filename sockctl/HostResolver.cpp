@@ -5,6 +5,8 @@
 
 #include "SocketMessages.h"
 
+#include "Handles.h"
+
 #include <ws2tcpip.h>
 
 #include <cstring>
@@ -49,13 +51,13 @@ bool StartHostLookup(const std::shared_ptr<CHostLookup>& lookup) {
     if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
                             reinterpret_cast<LPCWSTR>(&LookupThreadEntry), &self))
         return false;
+    CLibrary threadsReference(self);  // freed here unless the thread starts and takes it over
     auto* parameter = new std::shared_ptr<CHostLookup>(lookup);
-    HANDLE thread = CreateThread(nullptr, 0, &LookupThreadEntry, parameter, 0, nullptr);
+    const CKernelHandle thread(CreateThread(nullptr, 0, &LookupThreadEntry, parameter, 0, nullptr));
     if (!thread) {
         delete parameter;
-        FreeLibrary(self);
         return false;
     }
-    CloseHandle(thread);
+    threadsReference.Release();  // the thread frees it as it ends
     return true;
 }

@@ -1,7 +1,7 @@
 // Process-wide integrity keys: installed once at start-up, read by every signing and checking call.
 #include "IntegrityKeys.h"
 
-#include <cassert>
+#include "TarvekAssert.h"
 
 namespace {
 CIntegrityKeys g_integrityKeys;
@@ -16,6 +16,6 @@ void InstallIntegrityKeys(const CIntegrityKeys& keys) {
 bool HasIntegrityKeys() { return g_bIntegrityKeysInstalled; }
 
 const CIntegrityKeys& GetIntegrityKeys() {
-    assert(g_bIntegrityKeysInstalled && "integrity keys are installed at start-up");
+    TARVEK_ASSERT(g_bIntegrityKeysInstalled && "integrity keys are installed at start-up");
     return g_integrityKeys;
 }

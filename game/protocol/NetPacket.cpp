@@ -1,17 +1,17 @@
 // Frame assembly: every sender's last step before the socket control.
 #include "NetPacket.h"
 
-#include <cassert>
 #include <cstring>
 
 #include "ByteOrder.h"
 #include "MessageDigest.h"
+#include "TarvekAssert.h"
 
 void CNetPacket::Assemble(const CMessageHeader& header, const uint8_t* part1, size_t length1,
                           const uint8_t* part2, size_t length2, EDigestKind kind) {
     const size_t bodyLength = length1 + length2;
-    assert(SwapNetHost32(header.m_nLength) == bodyLength + kTrailerSize &&
-           "the header's length field covers body and trailer");
+    TARVEK_ASSERT(SwapNetHost32(header.m_nLength) == bodyLength + kTrailerSize &&
+                  "the header's length field covers body and trailer");
 
     m_buffer.assign(kMessageHeaderSize + bodyLength + kTrailerSize + 1, 0);
     uint8_t* out = m_buffer.data();

@@ -10,8 +10,5 @@
 #define IDW_SHEEP 212
 #define IDW_TRANSFORMER 213
 
-// The table window's child id in the main frame.
-#define IDW_TABLEWND 0x8100
-
 // From the join-team question to the main frame: wParam is the join id.
 #define WM_JOINTEAM_AGREE (WM_USER + 200)

@@ -7,31 +7,29 @@ CShutdownMonitor::~CShutdownMonitor() { Stop(); }
 
 bool CShutdownMonitor::StartMonitor(DWORD mainThreadId) {
     m_mainThreadId = mainThreadId;
-    m_event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    m_stopEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    m_event.Reset(CreateEventA(nullptr, FALSE, FALSE, nullptr));
+    m_stopEvent.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     if (!m_event || !m_stopEvent) return false;
     g_module.SetUnlockedHandler([this] { Unlocked(); });
     DWORD threadId = 0;
-    m_thread = CreateThread(nullptr, 0, &CShutdownMonitor::ThreadProc, this, 0, &threadId);
-    return m_thread != nullptr;
+    m_thread.Reset(CreateThread(nullptr, 0, &CShutdownMonitor::ThreadProc, this, 0, &threadId));
+    return static_cast<bool>(m_thread);
 }
 
 void CShutdownMonitor::Unlocked() {
     InterlockedExchange(&m_activity, 1);
-    if (m_event) SetEvent(m_event);
+    if (m_event) SetEvent(m_event.Get());
 }
 
 void CShutdownMonitor::Stop() {
     g_module.SetUnlockedHandler(nullptr);
     if (m_thread) {
-        SetEvent(m_stopEvent);
-        WaitForSingleObject(m_thread, INFINITE);
-        CloseHandle(m_thread);
-        m_thread = nullptr;
+        SetEvent(m_stopEvent.Get());
+        WaitForSingleObject(m_thread.Get(), INFINITE);
+        m_thread.Reset();
     }
-    if (m_event) CloseHandle(m_event);
-    if (m_stopEvent) CloseHandle(m_stopEvent);
-    m_event = m_stopEvent = nullptr;
+    m_event.Reset();
+    m_stopEvent.Reset();
 }
 
 DWORD WINAPI CShutdownMonitor::ThreadProc(void* self) {
@@ -41,7 +39,7 @@ DWORD WINAPI CShutdownMonitor::ThreadProc(void* self) {
 
 void CShutdownMonitor::MonitorShutdown() {
     // The stop event only lets the process's end join the thread; it is no part of the rule.
-    const HANDLE waitFor[] = {m_event, m_stopEvent};
+    const HANDLE waitFor[] = {m_event.Get(), m_stopEvent.Get()};
     for (;;) {
         if (WaitForMultipleObjects(2, waitFor, FALSE, INFINITE) != WAIT_OBJECT_0) return;
         DWORD result;

@@ -2,6 +2,8 @@
 // lobby has let go of every object and a second has passed quietly.
 #pragma once
 
+#include "Handles.h"
+
 #include <windows.h>
 
 class CShutdownMonitor {
@@ -27,9 +29,9 @@ private:
     // second passes with no activity and no lock, posts WM_QUIT and ends.
     void MonitorShutdown();
 
-    HANDLE m_event = nullptr;
-    HANDLE m_stopEvent = nullptr;
-    HANDLE m_thread = nullptr;
+    CKernelHandle m_event;
+    CKernelHandle m_stopEvent;
+    CKernelHandle m_thread;
     DWORD m_mainThreadId = 0;
     volatile LONG m_activity = 0;
 };

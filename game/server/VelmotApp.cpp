@@ -75,19 +75,18 @@ void CVelmotApp::LoadResourceLibraries(CStartGame* startGame) {
     m_bBigScreen = GetSystemMetrics(SM_CXSCREEN) >= 1024 ? 1 : 0;
     m_nSceneIndex = 0;
     FreeResourceLibraries();
-    m_hPictureLibrary = LoadResourceLibrary(PictureLibraryFileName());
-    m_hSkinLibrary = LoadResourceLibrary(SkinLibraryFileName(m_nSceneIndex));
+    m_pictureLibrary.Reset(LoadResourceLibrary(PictureLibraryFileName()));
+    m_skinLibrary.Reset(LoadResourceLibrary(SkinLibraryFileName(m_nSceneIndex)));
     m_pStartGame = startGame;
-    if (!m_hPictureLibrary) OutputDebugStringA("TarvekGame: picture11.dll not found\n");
-    if (!m_hSkinLibrary) OutputDebugStringA("TarvekGame: the skin library was not found\n");
+    if (!m_pictureLibrary) OutputDebugStringA("TarvekGame: picture11.dll not found\n");
+    if (!m_skinLibrary) OutputDebugStringA("TarvekGame: the skin library was not found\n");
 }
 
 void CVelmotApp::FreeResourceLibraries() {
     // A sound still playing from a library's memory stops first.
     PlaySoundA(nullptr, nullptr, 0);
-    if (m_hPictureLibrary) FreeLibrary(m_hPictureLibrary);
-    if (m_hSkinLibrary) FreeLibrary(m_hSkinLibrary);
-    m_hPictureLibrary = m_hSkinLibrary = nullptr;
+    m_pictureLibrary.Reset();
+    m_skinLibrary.Reset();
 }
 
 void CVelmotApp::ForgetStartGame(CStartGame* startGame) {
@@ -111,7 +110,7 @@ void CVelmotApp::PlayOwnWave(UINT resourceId) {
     PlayWaveResource(m_hInstance, MAKEINTRESOURCEA(resourceId));
 }
 
-void CVelmotApp::PlaySkinWave(const char* name) { PlayWaveResource(m_hSkinLibrary, name); }
+void CVelmotApp::PlaySkinWave(const char* name) { PlayWaveResource(m_skinLibrary.Get(), name); }
 
 void CVelmotApp::ShowJoinTeamQuestion(const std::string& text, int timeOut, int32_t joinId) {
     // Rule: before the window there is nobody to report an acceptance to, and no frame timer
@@ -188,8 +187,8 @@ void CVelmotApp::WriteStateFile(const char* phase) const {
     const std::string text =
         DescribeLobbySettings(*this, phase,
                               {{"pid", std::to_string(GetCurrentProcessId())},
-                               {"skinlibrary", m_hSkinLibrary ? "1" : "0"},
-                               {"picturelibrary", m_hPictureLibrary ? "1" : "0"}});
+                               {"skinlibrary", m_skinLibrary ? "1" : "0"},
+                               {"picturelibrary", m_pictureLibrary ? "1" : "0"}});
     if (FILE* file = std::fopen(path, "wb")) {
         std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);

@@ -8,6 +8,8 @@
 #include "LobbySettings.h"
 #include "ShutdownMonitor.h"
 
+#include "Handles.h"
+
 #include <windows.h>
 
 #include <memory>
@@ -58,8 +60,8 @@ public:
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     HWND GetMainFrameWindow() const;
-    HMODULE GetSkinLibrary() const { return m_hSkinLibrary; }
-    HMODULE GetPictureLibrary() const { return m_hPictureLibrary; }
+    HMODULE GetSkinLibrary() const { return m_skinLibrary.Get(); }
+    HMODULE GetPictureLibrary() const { return m_pictureLibrary.Get(); }
     const std::string& GetProgramFolder() const { return m_sProgramFolder; }
 
     // The main frame's creation and destruction.
@@ -83,11 +85,11 @@ private:
     bool m_bWinsockStarted = false;
     bool m_bOleStarted = false;
     bool m_bClassObjectsRegistered = false;
-    HANDLE m_hMutex = nullptr;
+    CKernelHandle m_mutex;  // the single-instance mutex of a start that COM did not ask for
     CShutdownMonitor m_shutdownMonitor;
 
-    HMODULE m_hSkinLibrary = nullptr;
-    HMODULE m_hPictureLibrary = nullptr;
+    CLibrary m_skinLibrary;
+    CLibrary m_pictureLibrary;
     CStartGame* m_pStartGame = nullptr;  // not owned: the lobby's object, for AgreeOrNot
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CJoinTeamTimerDialog> m_pJoinDialog;

@@ -83,11 +83,8 @@ bool CVelmotApp::InitInstance(const char* commandLine, int& exitCode) {
     // A start that COM did not ask for ends at once, holding the single-instance mutex for the
     // moment it lives (the class object is not offered: nobody waits for it).
     if (!IsStartedByCom(commandLine)) {
-        HANDLE existing = OpenMutexA(MUTEX_ALL_ACCESS, FALSE, "tarvek");
-        if (existing)
-            CloseHandle(existing);
-        else
-            m_hMutex = CreateMutexA(nullptr, TRUE, "tarvek");
+        const CKernelHandle existing(OpenMutexA(MUTEX_ALL_ACCESS, FALSE, "tarvek"));
+        if (!existing) m_mutex.Reset(CreateMutexA(nullptr, TRUE, "tarvek"));
         return false;
     }
 
@@ -123,10 +120,7 @@ bool CVelmotApp::LoadIntegrityKeys() {
 
 int CVelmotApp::ExitInstance(int exitCode) {
     WriteStateFile("exit");
-    if (m_hMutex) {
-        CloseHandle(m_hMutex);
-        m_hMutex = nullptr;
-    }
+    m_mutex.Reset();
     m_pJoinDialog.reset();
     m_pMainFrame.reset();
     ClearPersons();

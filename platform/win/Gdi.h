@@ -2,37 +2,19 @@
 // DeleteDC or ReleaseDC by hand.
 #pragma once
 
-#include <windows.h>
+#include "OwnedHandle.h"
 
-#include <utility>
+#include <windows.h>
 
 // An owned GDI object (bitmap, brush, font, region, pen), deleted when replaced or destroyed.
 template <typename THandle>
-class CGdiObject {
-public:
-    CGdiObject() = default;
-    explicit CGdiObject(THandle handle) : m_handle(handle) {}
-    ~CGdiObject() { Reset(); }
-    CGdiObject(CGdiObject&& other) noexcept : m_handle(other.Release()) {}
-    CGdiObject& operator=(CGdiObject&& other) noexcept {
-        if (this != &other) Reset(other.Release());
-        return *this;
-    }
-    CGdiObject(const CGdiObject&) = delete;
-    CGdiObject& operator=(const CGdiObject&) = delete;
-
-    THandle Get() const { return m_handle; }
-    explicit operator bool() const { return m_handle != nullptr; }
-    void Reset(THandle handle = nullptr) {
-        if (m_handle != nullptr && m_handle != handle) DeleteObject(m_handle);
-        m_handle = handle;
-    }
-    // Gives the handle up without deleting it.
-    THandle Release() { return std::exchange(m_handle, nullptr); }
-
-private:
-    THandle m_handle = nullptr;
+struct SGdiObjectTraits {
+    using Handle = THandle;
+    static bool IsValid(THandle object) { return object != nullptr; }
+    static void Close(THandle object) { DeleteObject(object); }
 };
+template <typename THandle>
+using CGdiObject = COwnedHandle<SGdiObjectTraits<THandle>>;
 
 using CBitmap = CGdiObject<HBITMAP>;
 using CBrush = CGdiObject<HBRUSH>;

@@ -7,6 +7,7 @@
 #include "Bar_Bitmaps.h"
 #include "DibCanvas.h"
 #include "Frame_Bitmaps.h"
+#include "Gdi.h"
 #include "GdiPlus.h"
 #include "Setup_Buttons.h"
 #include "SkinIds.h"
@@ -73,9 +74,8 @@ void PaintTableWindow(HDC dc, HINSTANCE skin, int left, int top) {
     for (int k = 0; k < 3; ++k) {
         const RECT content = {barLeft, paneTop + barHeight, barLeft + barWidth,
                               paneTop + heights[k]};
-        const HBRUSH brush = CreateSolidBrush(paneColours[k]);
-        FillRect(dc, &content, brush);
-        DeleteObject(brush);
+        const CBrush brush(CreateSolidBrush(paneColours[k]));
+        FillRect(dc, &content, brush.Get());
         bar.DrawWithGrip(dc, static_cast<short>(barLeft), static_cast<short>(paneTop),
                          static_cast<short>(barWidth));
         paneTop += heights[k];
@@ -114,14 +114,11 @@ void PaintSetupStrip(HDC dc, const std::string& skinFolder, int left, int top) {
 }
 
 void PaintCardSheet(HDC dc, HINSTANCE skin, int left, int top) {
-    const HBITMAP sheet = LoadNamedBitmap(skin, SkinNames::kCardFaces);
-    const SIZE size = GetBitmapSize(sheet);
-    const HDC memory = CreateCompatibleDC(dc);
-    const HGDIOBJ previous = SelectObject(memory, sheet);
-    BitBlt(dc, left, top, size.cx, size.cy, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    DeleteObject(sheet);
+    const CBitmap sheet(LoadNamedBitmap(skin, SkinNames::kCardFaces));
+    const SIZE size = GetBitmapSize(sheet.Get());
+    const CMemoryDC memory(dc);
+    const CSelectObject selected(memory.Get(), sheet.Get());
+    BitBlt(dc, left, top, size.cx, size.cy, memory.Get(), 0, 0, SRCCOPY);
 }
 
 }  // namespace

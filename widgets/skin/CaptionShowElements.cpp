@@ -20,19 +20,18 @@ HBITMAP BitmapNamedBy(HINSTANCE library, UINT id) {
 
 }  // namespace
 
-CCaptionShowElements::~CCaptionShowElements() { ReleaseResources(); }
-
 void CCaptionShowElements::LoadSkin(HINSTANCE library) {
     ReleaseResources();  // a second load replaces the first
-    for (UINT k = 0; k < 4; ++k) m_captionIcons[k] = IconNamedBy(library, kPictureCaptionIcon1 + k);
-    m_hFifthIcon = IconNamedBy(library, kPictureCaptionIcon5);
-    m_hBitmapA = BitmapNamedBy(library, kPictureCaptionBitmapA);
-    m_hBitmapB = BitmapNamedBy(library, kPictureCaptionBitmapB);
+    for (UINT k = 0; k < 4; ++k)
+        m_captionIcons[k].Reset(IconNamedBy(library, kPictureCaptionIcon1 + k));
+    m_fifthIcon.Reset(IconNamedBy(library, kPictureCaptionIcon5));
+    m_bitmapA.Reset(BitmapNamedBy(library, kPictureCaptionBitmapA));
+    m_bitmapB.Reset(BitmapNamedBy(library, kPictureCaptionBitmapB));
 }
 
 HICON CCaptionShowElements::GetIcon(int number) const {
-    if (number >= 1 && number <= 4) return m_captionIcons[number - 1];
-    return number == 5 ? m_hFifthIcon : nullptr;
+    if (number >= 1 && number <= 4) return m_captionIcons[number - 1].Get();
+    return number == 5 ? m_fifthIcon.Get() : nullptr;
 }
 
 void CCaptionShowElements::Refresh() {
@@ -45,13 +44,8 @@ void CCaptionShowElements::Refresh() {
 }
 
 void CCaptionShowElements::ReleaseResources() {
-    if (m_hBitmapA != nullptr) DeleteObject(m_hBitmapA);
-    if (m_hBitmapB != nullptr) DeleteObject(m_hBitmapB);
-    m_hBitmapA = m_hBitmapB = nullptr;
-    for (HICON& icon : m_captionIcons) {
-        if (icon != nullptr) DestroyIcon(icon);
-        icon = nullptr;
-    }
-    if (m_hFifthIcon != nullptr) DestroyIcon(m_hFifthIcon);
-    m_hFifthIcon = nullptr;
+    m_bitmapA.Reset();
+    m_bitmapB.Reset();
+    for (CIcon& icon : m_captionIcons) icon.Reset();
+    m_fifthIcon.Reset();
 }

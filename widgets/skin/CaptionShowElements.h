@@ -5,25 +5,27 @@
 
 #include "ShowElement.h"
 
+#include "Gdi.h"
+#include "Handles.h"
+
 #include <windows.h>
 
 class CCaptionShowElements : public CMFCShowElement {
 public:
     CCaptionShowElements() = default;
-    ~CCaptionShowElements() override;
 
     void Refresh() override;
     void ReleaseResources() override;
     void LoadSkin(HINSTANCE library);
 
-    HBITMAP GetBitmapA() const { return m_hBitmapA; }
-    HBITMAP GetBitmapB() const { return m_hBitmapB; }
+    HBITMAP GetBitmapA() const { return m_bitmapA.Get(); }
+    HBITMAP GetBitmapB() const { return m_bitmapB.Get(); }
     // Caption icon 1 to 5 (5 is the fifth icon); null for another number.
     HICON GetIcon(int number) const;
 
 private:
-    HBITMAP m_hBitmapA = nullptr;  // owned, like everything below
-    HBITMAP m_hBitmapB = nullptr;
-    HICON m_captionIcons[4] = {};
-    HICON m_hFifthIcon = nullptr;
+    CBitmap m_bitmapA;
+    CBitmap m_bitmapB;
+    CIcon m_captionIcons[4];
+    CIcon m_fifthIcon;
 };

@@ -3,32 +3,33 @@
 // painters' checks and the skin preview program paint into it.
 #pragma once
 
+#include "DibSection.h"
+#include "Gdi.h"
+
 #include <windows.h>
 
 class CDibCanvas {
 public:
     // A canvas of width x height filled with background.
     CDibCanvas(int width, int height, COLORREF background);
-    ~CDibCanvas();
     CDibCanvas(const CDibCanvas&) = delete;
     CDibCanvas& operator=(const CDibCanvas&) = delete;
 
-    bool IsValid() const { return m_bits != nullptr; }
-    HDC GetDC() const { return m_dc; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    // The pixel as a COLORREF; 0xFFFFFFFF outside the canvas. Call GdiFlush() first after GDI
-    // drawing (Pixel does it).
-    COLORREF Pixel(int x, int y) const;
+    bool IsValid() const { return m_pixels.IsValid() && m_dc.Get() != nullptr; }
+    HDC GetDC() const { return m_dc.Get(); }
+    int Width() const { return m_pixels.Width(); }
+    int Height() const { return m_pixels.Height(); }
+    // The pixel as a COLORREF; 0xFFFFFFFF (CLR_INVALID) outside the canvas. Flushes GDI's drawing
+    // first.
+    COLORREF Pixel(int x, int y) const { return m_pixels.Pixel(x, y); }
     void Fill(const RECT& rect, COLORREF colour);
     // Writes the picture as a PNG file (ANSI path) through GDI+; false when it failed.
     bool SaveAsPng(const char* ansiPath) const;
 
 private:
-    int m_width = 0;
-    int m_height = 0;
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_previous = nullptr;
-    DWORD* m_bits = nullptr;  // top row first, 0x00RRGGBB
+    // In this order: the selection ends before the device context goes, and both before the
+    // section is deleted.
+    CDibSection m_pixels;
+    CMemoryDC m_dc;
+    CSelectObject m_selection;
 };

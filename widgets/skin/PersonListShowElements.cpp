@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -17,8 +18,6 @@ std::string ElementString(HINSTANCE library, UINT id) {
 
 }  // namespace
 
-CPersonListShowElements::~CPersonListShowElements() { ReleaseResources(); }
-
 void CPersonListShowElements::LoadSkin(HINSTANCE library) {
     m_nColor1 = ReadElementNumber(library, kPictureListColour1);
     m_nColor2 = ReadElementNumber(library, kPictureListColour2);
@@ -27,16 +26,14 @@ void CPersonListShowElements::LoadSkin(HINSTANCE library) {
     m_nValue1285 = ReadElementNumber(library, kPictureListValue1285);
     m_nValue1286 = ReadElementNumber(library, kPictureListValue1286);
     m_nValue1287 = ReadElementNumber(library, kPictureListValue1287);
-    if (m_hListBitmap != nullptr) DeleteObject(m_hListBitmap);
-    m_hListBitmap = LoadNamedBitmap(library, ElementString(library, kPictureListBitmap).c_str());
-    for (HICON icon : m_listIcons) {
-        if (icon != nullptr) DestroyIcon(icon);
-    }
+    m_listBitmap.Reset(
+        LoadNamedBitmap(library, ElementString(library, kPictureListBitmap).c_str()));
     m_listIcons.clear();
     const int count = ClampListIconCount(ReadElementNumber(library, kPictureListIconCount));
     for (int k = 1; k <= count; ++k) {
         const UINT id = kPictureListIconCount + static_cast<UINT>(k);
-        m_listIcons.push_back(LoadOwnedIcon(library, ElementString(library, id).c_str()));
+        CIcon icon(LoadOwnedIcon(library, ElementString(library, id).c_str()));
+        m_listIcons.push_back(std::move(icon));
     }
     const std::string base =
         GbkTruncate(ElementString(library, kPictureHeadLibraryBase), kHeadBaseNameLength);
@@ -51,7 +48,24 @@ void CPersonListShowElements::LoadModules() {
     }
 }
 
-BOOL CPersonListShowElements::LoadModule(char) { return TRUE; }
+BOOL CPersonListShowElements::LoadModule(char) { return FALSE; }
+
+std::vector<HICON> CPersonListShowElements::GetListIcons() const {
+    std::vector<HICON> icons;
+    for (const CIcon& icon : m_listIcons) icons.push_back(icon.Get());
+    return icons;
+}
+
+std::vector<HMODULE> CPersonListShowElements::GetHeadLibraries() const {
+    std::vector<HMODULE> libraries;
+    for (const CLibrary& library : m_headLibraries) libraries.push_back(library.Get());
+    return libraries;
+}
+
+void CPersonListShowElements::AddHeadLibrary(HMODULE library) {
+    CLibrary owned(library);  // freed here should the vector not grow
+    m_headLibraries.push_back(std::move(owned));
+}
 
 void CPersonListShowElements::CopyFrom(const CMFCShowElement& other) {
     CMFCShowElement::CopyFrom(other);
@@ -61,14 +75,7 @@ void CPersonListShowElements::CopyFrom(const CMFCShowElement& other) {
 }
 
 void CPersonListShowElements::ReleaseResources() {
-    for (HICON icon : m_listIcons) {
-        if (icon != nullptr) DestroyIcon(icon);
-    }
     m_listIcons.clear();
-    if (m_hListBitmap != nullptr) DeleteObject(m_hListBitmap);
-    m_hListBitmap = nullptr;
-    for (HMODULE& library : m_headLibraries) {
-        if (library != nullptr) FreeLibrary(library);
-        library = nullptr;
-    }
+    m_listBitmap.Reset();
+    for (CLibrary& library : m_headLibraries) library.Reset();
 }

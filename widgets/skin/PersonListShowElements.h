@@ -6,6 +6,9 @@
 #include "ShowElement.h"
 #include "SkinNumber.h"
 
+#include "Gdi.h"
+#include "Handles.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -13,7 +16,6 @@
 class CPersonListShowElements : public CMFCShowElement {
 public:
     CPersonListShowElements() = default;
-    ~CPersonListShowElements() override;
 
     // Appends the other element's pairs; from another person-list element also its head icons.
     void CopyFrom(const CMFCShowElement& other) override;
@@ -23,7 +25,9 @@ public:
     // Loads head-icon libraries with the letters 'a' to 'j' through LoadModule, stopping at the
     // first that gives FALSE; nothing when libraries were loaded before.
     virtual void LoadModules();
-    // Loads the head-icon library of one letter; TRUE when it was loaded. Loads nothing here.
+    // Loads the head-icon library of one letter; TRUE when it was loaded. The game's subclass,
+    // which knows the head-icon folder, does the loading; the base loads nothing and so answers
+    // FALSE, which ends the walk at once.
     virtual BOOL LoadModule(char letter);
 
     // Fills the colours, values, bitmap, list icons and the head-icon library base name.
@@ -36,16 +40,17 @@ public:
     long GetValue1285() const { return m_nValue1285; }
     long GetValue1287() const { return m_nValue1287; }
     long GetValue1286() const { return m_nValue1286; }
-    HBITMAP GetListBitmap() const { return m_hListBitmap; }
+    HBITMAP GetListBitmap() const { return m_listBitmap.Get(); }
     const std::vector<HICON>& GetHeadIcons() const { return m_headIcons; }
-    const std::vector<HICON>& GetListIcons() const { return m_listIcons; }
-    const std::vector<HMODULE>& GetHeadLibraries() const { return m_headLibraries; }
+    // The handles, still owned by the element.
+    std::vector<HICON> GetListIcons() const;
+    std::vector<HMODULE> GetHeadLibraries() const;
     const char* GetHeadBaseName() const { return m_szHeadBaseName; }
     long GetHeadIconCount() const { return m_nHeadIconCount; }
 
 protected:
     // For the subclass's LoadModule: a loaded library (owned from then on) and its head icons.
-    void AddHeadLibrary(HMODULE library) { m_headLibraries.push_back(library); }
+    void AddHeadLibrary(HMODULE library);
     void AddHeadIcon(HICON icon) { m_headIcons.push_back(icon); }
     void AddToHeadIconCount(long count) { m_nHeadIconCount += count; }
 
@@ -57,10 +62,10 @@ private:
     long m_nValue1285 = 0;
     long m_nValue1287 = 0;
     long m_nValue1286 = 0;
-    HBITMAP m_hListBitmap = nullptr;       // owned
-    std::vector<HICON> m_headIcons;        // the head-icon libraries' icons, not owned
-    std::vector<HICON> m_listIcons;        // owned
-    std::vector<HMODULE> m_headLibraries;  // owned
+    CBitmap m_listBitmap;
+    std::vector<HICON> m_headIcons;  // the head-icon libraries' icons, not owned
+    std::vector<CIcon> m_listIcons;
+    std::vector<CLibrary> m_headLibraries;
     char m_szHeadBaseName[kHeadBaseNameLength + 1] = {};
     long m_nHeadIconCount = 0;
 };

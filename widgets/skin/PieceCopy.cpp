@@ -8,14 +8,12 @@ void ExecutePieceCopies(HDC target, const std::vector<SPieceCopy>& copies, const
     if (target == nullptr || copies.empty()) return;
     CMemoryDC memory(target);
     if (memory.Get() == nullptr) return;
-    const HGDIOBJ original = GetCurrentObject(memory.Get(), OBJ_BITMAP);
     for (const SPieceCopy& copy : copies) {
         if (copy.piece < 0 || static_cast<std::size_t>(copy.piece) >= pieceCount) continue;
         const HBITMAP piece = pieces[copy.piece];
         if (piece == nullptr) continue;
-        SelectObject(memory.Get(), piece);
+        const CSelectObject selected(memory.Get(), piece);
         BitBlt(target, copy.x, copy.y, copy.width, copy.height, memory.Get(), copy.srcX, copy.srcY,
                SRCCOPY);
     }
-    SelectObject(memory.Get(), original);
 }

@@ -36,13 +36,8 @@ HMODULE OpenResourceLibrary(const char* fullPath) {
 
 bool CResourceLibrary::Open(const char* fullPath) {
     Close();
-    m_hModule = OpenResourceLibrary(fullPath);
-    return m_hModule != nullptr;
-}
-
-void CResourceLibrary::Close() {
-    if (m_hModule != nullptr) FreeLibrary(m_hModule);
-    m_hModule = nullptr;
+    m_module.Reset(OpenResourceLibrary(fullPath));
+    return IsOpen();
 }
 
 std::string LoadSkinString(HINSTANCE library, UINT id, size_t bufferSize) {

@@ -3,6 +3,8 @@
 // bitmaps and icons loaded by name, owned by the caller.
 #pragma once
 
+#include "Handles.h"
+
 #include <windows.h>
 
 #include <string>
@@ -16,17 +18,16 @@ class CResourceLibrary {
 public:
     CResourceLibrary() = default;
     explicit CResourceLibrary(const char* fullPath) { Open(fullPath); }
-    ~CResourceLibrary() { Close(); }
     CResourceLibrary(const CResourceLibrary&) = delete;
     CResourceLibrary& operator=(const CResourceLibrary&) = delete;
 
     bool Open(const char* fullPath);  // closes the one held first
-    void Close();
-    HMODULE Get() const { return m_hModule; }
-    bool IsOpen() const { return m_hModule != nullptr; }
+    void Close() { m_module.Reset(); }
+    HMODULE Get() const { return m_module.Get(); }
+    bool IsOpen() const { return static_cast<bool>(m_module); }
 
 private:
-    HMODULE m_hModule = nullptr;
+    CLibrary m_module;
 };
 
 // The string resource through a zeroed buffer of bufferSize bytes (at most bufferSize - 1

@@ -1,4 +1,5 @@
 // The window layer in a DLL beside the one in the exe: own instance, own classes, own objects.
+#include "Handles.h"
 #include "Module.h"
 #include "Window.h"
 
@@ -12,8 +13,9 @@ TFunction Export(HMODULE dll, const char* name) {
 }
 
 TEST(LayerInADll, KeepsItsInstanceClassesAndObjectsApartFromTheExe) {
-    const HMODULE dll = LoadLibraryA("win_layer_test_dll.dll");
-    ASSERT_NE(dll, nullptr);
+    const CLibrary library(LoadLibraryA("win_layer_test_dll.dll"));
+    ASSERT_TRUE(library);
+    const HMODULE dll = library.Get();
     using CreateFn = HWND (*)();
     using IsObjectFn = BOOL (*)(HWND);
     using DestroyFn = void (*)();
@@ -40,7 +42,6 @@ TEST(LayerInADll, KeepsItsInstanceClassesAndObjectsApartFromTheExe) {
 
     destroy();
     EXPECT_FALSE(IsWindow(dllWindow));
-    FreeLibrary(dll);
 }
 
 }  // namespace

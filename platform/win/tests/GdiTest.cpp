@@ -1,5 +1,6 @@
 // GDI wrappers, GDI+ images from GBK paths, and tooltip text answers.
 #include "AnsiText.h"
+#include "DibSection.h"
 #include "Gdi.h"
 #include "GdiPlus.h"
 #include "ToolTip.h"
@@ -41,6 +42,37 @@ TEST(Gdi, ScopedSelectionPutsThePreviousObjectBack) {
         EXPECT_EQ(GetCurrentObject(dc.Get(), OBJ_BITMAP), bitmap.Get());
     }
     EXPECT_EQ(GetCurrentObject(dc.Get(), OBJ_BITMAP), before);
+}
+
+TEST(DibSection, PixelsWrittenDirectlyAndByGdiReadBackInsideTheSectionOnly) {
+    CDibSection section(8, 6);
+    ASSERT_TRUE(section.IsValid());
+    section.Fill(RECT{-5, -5, 100, 100}, RGB(10, 20, 30));  // cut to the section
+    section.Fill(RECT{2, 1, 4, 3}, RGB(200, 100, 50));
+    EXPECT_EQ(section.Pixel(0, 0), RGB(10, 20, 30));
+    EXPECT_EQ(section.Pixel(7, 5), RGB(10, 20, 30));
+    EXPECT_EQ(section.Pixel(2, 1), RGB(200, 100, 50));
+    EXPECT_EQ(section.Pixel(3, 2), RGB(200, 100, 50));
+    EXPECT_EQ(section.Pixel(4, 2), RGB(10, 20, 30));
+    {
+        CMemoryDC dc(nullptr);
+        CSelectObject select(dc.Get(), section.Get());
+        CBrush brush(CreateSolidBrush(RGB(0, 255, 0)));
+        const RECT corner = {6, 4, 8, 6};
+        FillRect(dc.Get(), &corner, brush.Get());
+        EXPECT_EQ(section.Pixel(7, 5), RGB(0, 255, 0));  // GDI's drawing flushed before the read
+    }
+    for (const POINT outside : {POINT{-1, 0}, POINT{0, -1}, POINT{8, 0}, POINT{0, 6}})
+        EXPECT_EQ(section.Pixel(outside.x, outside.y), CLR_INVALID)
+            << outside.x << "," << outside.y;
+
+    for (const SIZE empty : {SIZE{0, 5}, SIZE{5, 0}, SIZE{-3, 4}}) {
+        CDibSection none(empty.cx, empty.cy);
+        EXPECT_FALSE(none.IsValid());
+        EXPECT_EQ(none.Get(), nullptr);
+        EXPECT_EQ(none.Pixel(0, 0), CLR_INVALID);
+        none.Fill(RECT{0, 0, 5, 5}, RGB(1, 1, 1));  // nothing to fill, nothing happens
+    }
 }
 
 // The image drawn stretched over a black 20 x 20 square, read at one point.

@@ -4,6 +4,7 @@
 #include "AnsiText.h"
 #include "GdiPlus.h"
 #include "Gdi.h"
+#include "Handles.h"
 #include "MessageLoop.h"
 
 #include <gdiplus.h>
@@ -36,41 +37,25 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     return true;
 }
 
-CCapture::CCapture(HWND window, UINT flags) {
+namespace {
+
+RECT ClientRect(HWND window) {
     RECT client = {};
     GetClientRect(window, &client);
-    m_width = client.right;
-    m_height = client.bottom;
-    if (m_width <= 0 || m_height <= 0) return;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = m_width;
-    info.bmiHeader.biHeight = -m_height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    CClientDC screen(nullptr);
-    CBitmap bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    CMemoryDC memory(screen.Get());
-    if (!bitmap || bits == nullptr) return;
-    {
-        CSelectObject select(memory.Get(), bitmap.Get());
-        // A colour no face uses, so that unpainted pixels show.
-        CBrush marker(CreateSolidBrush(RGB(1, 2, 3)));
-        RECT all = {0, 0, m_width, m_height};
-        FillRect(memory.Get(), &all, marker.Get());
-        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.Get()), flags);
-        GdiFlush();
-    }
-    m_pixels.resize(static_cast<size_t>(m_width) * m_height);
-    std::memcpy(m_pixels.data(), bits, m_pixels.size() * sizeof(DWORD));
+    return client;
 }
 
-COLORREF CCapture::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return CLR_INVALID;
-    const DWORD value = m_pixels[static_cast<size_t>(y) * m_width + x];
-    return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}  // namespace
+
+CCapture::CCapture(HWND window, UINT flags)
+    : m_pixels(ClientRect(window).right, ClientRect(window).bottom) {
+    if (!m_pixels.IsValid()) return;
+    // A colour no face uses, so that unpainted pixels show.
+    m_pixels.Fill(RECT{0, 0, m_pixels.Width(), m_pixels.Height()}, RGB(1, 2, 3));
+    CMemoryDC memory(nullptr);
+    CSelectObject select(memory.Get(), m_pixels.Get());
+    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.Get()), flags);
+    GdiFlush();
 }
 
 int CCapture::CountOtherThan(const RECT& area, COLORREF colour) const {
@@ -126,12 +111,12 @@ bool WriteSolidGif(const std::string& ansiPath, int width, int height, COLORREF 
     }
     gif.push_back(0);
     gif.push_back(0x3B);
-    const HANDLE file = CreateFileA(ansiPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    const CKernelHandle file(CreateFileA(ansiPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
     DWORD written = 0;
-    const BOOL ok = WriteFile(file, gif.data(), static_cast<DWORD>(gif.size()), &written, nullptr);
-    CloseHandle(file);
+    const BOOL ok =
+        WriteFile(file.Get(), gif.data(), static_cast<DWORD>(gif.size()), &written, nullptr);
     return ok && written == gif.size();
 }
 

@@ -2,11 +2,12 @@
 // area through WM_PRINTCLIENT, writing small generated images.
 #pragma once
 
+#include "DibSection.h"
+
 #include <windows.h>
 
 #include <functional>
 #include <string>
-#include <vector>
 
 // Handles queued messages (with the dialog keyboard pass) until done() is true or timeoutMs
 // passed; returns done().
@@ -19,9 +20,9 @@ class CCapture {
 public:
     // flags: PRF_CLIENT | PRF_ERASEBKGND by default.
     explicit CCapture(HWND window, UINT flags = PRF_CLIENT | PRF_ERASEBKGND);
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    COLORREF Pixel(int x, int y) const;
+    int Width() const { return m_pixels.Width(); }
+    int Height() const { return m_pixels.Height(); }
+    COLORREF Pixel(int x, int y) const { return m_pixels.Pixel(x, y); }
     // Pixels of the rectangle that are not colour.
     int CountOtherThan(const RECT& area, COLORREF colour) const;
     // True when every pixel of the rectangle is colour.
@@ -30,9 +31,7 @@ public:
     }
 
 private:
-    int m_width = 0;
-    int m_height = 0;
-    std::vector<DWORD> m_pixels;  // top-down 0x00RRGGBB
+    CDibSection m_pixels;
 };
 
 // Writes a solid image of one colour as PNG (format "png", through GDI+) or GIF ("gif");

@@ -2,6 +2,7 @@
 #include "HandPainter.h"
 #include "SortSettings.h"
 
+#include "DibSection.h"
 #include "Gdi.h"
 
 #include <gtest/gtest.h>
@@ -18,43 +19,6 @@ constexpr COLORREF kBackColor = RGB(1, 2, 3);
 // Each cell of the generated sheet is one solid colour that names it.
 COLORREF CellColor(int column, int row) { return RGB(10 + column * 18, 20 + row * 45, 128); }
 
-// A top-down 32-bit DIB section with its pixels readable.
-class CTestBitmap {
-public:
-    CTestBitmap(int width, int height) : m_width(width) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        m_bits = static_cast<DWORD*>(bits);
-    }
-
-    HBITMAP Get() const { return m_bitmap.Get(); }
-    void Fill(int left, int top, int right, int bottom, COLORREF color) {
-        for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x) {
-                m_bits[y * m_width + x] =
-                    (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-            }
-        }
-    }
-    COLORREF At(int x, int y) const {
-        GdiFlush();
-        const DWORD p = m_bits[y * m_width + x];
-        return RGB((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff);
-    }
-
-private:
-    int m_width;
-    CBitmap m_bitmap;
-    DWORD* m_bits = nullptr;
-};
-
 class HandPainterTest : public ::testing::Test {
 protected:
     HandPainterTest()
@@ -65,12 +29,12 @@ protected:
           m_selectTarget(m_dc.Get(), m_target.Get()) {
         for (int row = 0; row < 5; ++row) {
             for (int column = 0; column < 13; ++column) {
-                m_sheet.Fill(column * kW, row * kH, (column + 1) * kW, (row + 1) * kH,
+                m_sheet.Fill(RECT{column * kW, row * kH, (column + 1) * kW, (row + 1) * kH},
                              CellColor(column, row));
             }
         }
-        m_back.Fill(0, 0, kW, kH, kBackColor);
-        m_target.Fill(0, 0, 320, 200, kBackground);
+        m_back.Fill(RECT{0, 0, kW, kH}, kBackColor);
+        m_target.Fill(RECT{0, 0, 320, 200}, kBackground);
     }
     void SetUp() override { ResetSortSettings(); }
     void TearDown() override { ResetSortSettings(); }
@@ -80,9 +44,9 @@ protected:
         return m_painter.Paint(m_dc.Get(), rc, m_hand);
     }
 
-    CTestBitmap m_sheet;
-    CTestBitmap m_back;
-    CTestBitmap m_target;
+    CDibSection m_sheet;
+    CDibSection m_back;
+    CDibSection m_target;
     CMemoryDC m_dc;
     CSelectObject m_selectTarget;
     CPokeHand m_hand;
@@ -104,21 +68,21 @@ TEST_F(HandPainterTest, PaintsEachCardFromItsCellRaisedWhenSelected) {
     const COLORREF heartTwo = CellColor(0, 2);
     const COLORREF diamondJack = CellColor(9, 0);
     // The ace of spades lies lowered at (10, 45); above it is background.
-    EXPECT_EQ(spadeAce, m_target.At(10, 45));
-    EXPECT_EQ(spadeAce, m_target.At(29, 140));
-    EXPECT_EQ(kBackground, m_target.At(10, 44));
-    EXPECT_EQ(kBackground, m_target.At(15, 30));
+    EXPECT_EQ(spadeAce, m_target.Pixel(10, 45));
+    EXPECT_EQ(spadeAce, m_target.Pixel(29, 140));
+    EXPECT_EQ(kBackground, m_target.Pixel(10, 44));
+    EXPECT_EQ(kBackground, m_target.Pixel(15, 30));
     // The raised heart two covers the ace from x 30 and starts at the top.
-    EXPECT_EQ(heartTwo, m_target.At(30, 20));
-    EXPECT_EQ(heartTwo, m_target.At(49, 115));
-    EXPECT_EQ(spadeAce, m_target.At(35, 130));
+    EXPECT_EQ(heartTwo, m_target.Pixel(30, 20));
+    EXPECT_EQ(heartTwo, m_target.Pixel(49, 115));
+    EXPECT_EQ(spadeAce, m_target.Pixel(35, 130));
     // The jack of diamonds, last, lowered at (10 + 40, 45), shown whole.
-    EXPECT_EQ(heartTwo, m_target.At(55, 44));
-    EXPECT_EQ(diamondJack, m_target.At(50, 45));
-    EXPECT_EQ(diamondJack, m_target.At(120, 140));
-    EXPECT_EQ(kBackground, m_target.At(121, 140));
-    EXPECT_EQ(kBackground, m_target.At(120, 141));
-    EXPECT_EQ(kBackground, m_target.At(9, 100));
+    EXPECT_EQ(heartTwo, m_target.Pixel(55, 44));
+    EXPECT_EQ(diamondJack, m_target.Pixel(50, 45));
+    EXPECT_EQ(diamondJack, m_target.Pixel(120, 140));
+    EXPECT_EQ(kBackground, m_target.Pixel(121, 140));
+    EXPECT_EQ(kBackground, m_target.Pixel(120, 141));
+    EXPECT_EQ(kBackground, m_target.Pixel(9, 100));
 }
 
 TEST_F(HandPainterTest, MixHandPaintsFaceDownCardsFromTheBack) {
@@ -127,11 +91,11 @@ TEST_F(HandPainterTest, MixHandPaintsFaceDownCardsFromTheBack) {
     m_hand.AddCardNoSort(4, 5);  // joker of colour 5
     m_hand.Click(HandPoint{40, 60});
     ASSERT_TRUE(PaintAt(0, 0));
-    EXPECT_EQ(kBackColor, m_target.At(0, 0));
-    EXPECT_EQ(kBackColor, m_target.At(12, 95));
-    EXPECT_EQ(CellColor(1, 4), m_target.At(13, 0));  // level with the other, though selected
-    EXPECT_EQ(CellColor(1, 4), m_target.At(83, 95));
-    EXPECT_EQ(kBackground, m_target.At(20, 96));
+    EXPECT_EQ(kBackColor, m_target.Pixel(0, 0));
+    EXPECT_EQ(kBackColor, m_target.Pixel(12, 95));
+    EXPECT_EQ(CellColor(1, 4), m_target.Pixel(13, 0));  // level with the other, though selected
+    EXPECT_EQ(CellColor(1, 4), m_target.Pixel(83, 95));
+    EXPECT_EQ(kBackground, m_target.Pixel(20, 96));
 }
 
 TEST_F(HandPainterTest, PaintsNothingWithoutCardsOrFaces) {
@@ -141,8 +105,8 @@ TEST_F(HandPainterTest, PaintsNothingWithoutCardsOrFaces) {
     m_hand.AddCard(14, 3);
     EXPECT_EQ(0, m_hand.GetStyle()->GetCardWidth());
     PaintAt(0, 0);
-    EXPECT_EQ(kBackground, m_target.At(0, 25));
-    EXPECT_EQ(kBackground, m_target.At(1, 26));
+    EXPECT_EQ(kBackground, m_target.Pixel(0, 25));
+    EXPECT_EQ(kBackground, m_target.Pixel(1, 26));
 }
 
 TEST_F(HandPainterTest, KeepsOneBrushAndTheCallersBitmaps) {

@@ -65,19 +65,15 @@ std::string CSkinLibrary::DefaultPath() {
 }
 
 CSkinLibrary::CSkinLibrary(const std::string& path)
-    : m_hModule(LoadLibraryExA(path.c_str(), nullptr,
-                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
-
-CSkinLibrary::~CSkinLibrary() {
-    if (m_hModule != nullptr) FreeLibrary(m_hModule);
-}
+    : m_module(LoadLibraryExA(path.c_str(), nullptr,
+                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
 
 CBitmap CSkinLibrary::LoadBitmap(const char* name) const {
-    return CBitmap(static_cast<HBITMAP>(LoadImageA(m_hModule, name, IMAGE_BITMAP, 0, 0, 0)));
+    return CBitmap(static_cast<HBITMAP>(LoadImageA(m_module.Get(), name, IMAGE_BITMAP, 0, 0, 0)));
 }
 
 long CSkinLibrary::ReadNumber(UINT id) const {
     char text[20] = {};
-    if (LoadStringA(m_hModule, id, text, sizeof(text)) <= 0) return -1;
+    if (LoadStringA(m_module.Get(), id, text, sizeof(text)) <= 0) return -1;
     return std::strtol(text, nullptr, 10);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Gdi.h"
+#include "Handles.h"
 
 #include <windows.h>
 
@@ -39,15 +40,14 @@ public:
     static std::string DefaultPath();
 
     explicit CSkinLibrary(const std::string& path);
-    ~CSkinLibrary();
     CSkinLibrary(const CSkinLibrary&) = delete;
     CSkinLibrary& operator=(const CSkinLibrary&) = delete;
 
-    bool IsOpen() const { return m_hModule != nullptr; }
+    bool IsOpen() const { return static_cast<bool>(m_module); }
     CBitmap LoadBitmap(const char* name) const;
     // A string's leading decimal number (how colours are stored), -1 when absent.
     long ReadNumber(UINT id) const;
 
 private:
-    HMODULE m_hModule = nullptr;
+    CLibrary m_module;
 };

@@ -7,6 +7,8 @@
 #include "WidgetTesting.h"
 #include "WinTesting.h"
 
+#include "Gdi.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -265,8 +267,10 @@ TEST(TimerDialog, PaintsBackgroundTextAndImageButtons) {
 }
 
 TEST(TimerDialog, CloseBeforeShowingOnlyClearsTheFlagsAndBitmapsStayTheCallers) {
-    const HBITMAP first = CreateBitmap(2, 2, 1, 32, nullptr);
-    const HBITMAP second = CreateBitmap(2, 2, 1, 32, nullptr);
+    const CBitmap firstOwner(CreateBitmap(2, 2, 1, 32, nullptr));
+    const CBitmap secondOwner(CreateBitmap(2, 2, 1, 32, nullptr));
+    const HBITMAP first = firstOwner.Get();
+    const HBITMAP second = secondOwner.Get();
     {
         CTimerDialog dialog;
         dialog.SetBkBitmap(first);
@@ -282,8 +286,6 @@ TEST(TimerDialog, CloseBeforeShowingOnlyClearsTheFlagsAndBitmapsStayTheCallers) 
     }
     EXPECT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_BITMAP));
     EXPECT_EQ(GetObjectType(second), static_cast<DWORD>(OBJ_BITMAP));
-    DeleteObject(first);
-    DeleteObject(second);
 }
 
 TEST(TimerDialog, PressOnTheBodyDragsTheDialog) {

@@ -5,6 +5,8 @@
 #include "Inventory.h"
 #include "SkinNumber.h"
 
+#include "Gdi.h"
+
 #include <cstddef>
 #include <cstring>
 #include <fstream>
@@ -15,18 +17,14 @@ COLORREF CBitmapPixels::At(int x, int y) const {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-CDataLibrary::CDataLibrary(const std::string& path) : m_strPath(path) {
-    m_hModule = LoadLibraryExA(path.c_str(), nullptr,
-                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-}
-
-CDataLibrary::~CDataLibrary() {
-    if (m_hModule) FreeLibrary(m_hModule);
-}
+CDataLibrary::CDataLibrary(const std::string& path)
+    : m_strPath(path),
+      m_module(LoadLibraryExA(path.c_str(), nullptr,
+                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
 
 std::string CDataLibrary::ReadString(UINT id, int bufferSize, bool* present) const {
     std::vector<char> buffer(bufferSize, 0);
-    int length = LoadStringA(m_hModule, id, buffer.data(), bufferSize);
+    int length = LoadStringA(Get(), id, buffer.data(), bufferSize);
     if (present) *present = length > 0;
     return std::string(buffer.data());
 }
@@ -36,10 +34,10 @@ long CDataLibrary::ReadNumber(UINT id) const {
 }
 
 bool CDataLibrary::ReadBitmap(const std::string& name, CBitmapPixels& pixels) const {
-    HBITMAP bitmap = LoadBitmapA(m_hModule, name.c_str());
+    const CBitmap bitmap(LoadBitmapA(Get(), name.c_str()));
     if (!bitmap) return false;
     BITMAP info = {};
-    GetObjectA(bitmap, sizeof info, &info);
+    GetObjectA(bitmap.Get(), sizeof info, &info);
     pixels.m_nWidth = info.bmWidth;
     pixels.m_nHeight = info.bmHeight;
     pixels.m_pixels.assign(static_cast<size_t>(info.bmWidth) * info.bmHeight, 0);
@@ -50,39 +48,34 @@ bool CDataLibrary::ReadBitmap(const std::string& name, CBitmapPixels& pixels) co
     request.bmiHeader.biPlanes = 1;
     request.bmiHeader.biBitCount = 32;
     request.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    int rows = GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.m_pixels.data(), &request,
-                         DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(bitmap);
+    const CClientDC screen(nullptr);
+    const int rows = GetDIBits(screen.Get(), bitmap.Get(), 0, info.bmHeight, pixels.m_pixels.data(),
+                               &request, DIB_RGB_COLORS);
     return rows == info.bmHeight;
 }
 
 bool CDataLibrary::BitmapSize(const std::string& name, long& width, long& height) const {
-    HBITMAP bitmap = LoadBitmapA(m_hModule, name.c_str());
+    const CBitmap bitmap(LoadBitmapA(Get(), name.c_str()));
     if (!bitmap) return false;
     BITMAP info = {};
-    GetObjectA(bitmap, sizeof info, &info);
+    GetObjectA(bitmap.Get(), sizeof info, &info);
     width = info.bmWidth;
     height = info.bmHeight;
-    DeleteObject(bitmap);
     return true;
 }
 
 bool CDataLibrary::HasIcon(const std::string& name) const {
-    HICON icon =
-        static_cast<HICON>(LoadImageA(m_hModule, name.c_str(), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-    if (!icon) return false;
-    DestroyIcon(icon);
-    return true;
+    const CIcon icon(
+        static_cast<HICON>(LoadImageA(Get(), name.c_str(), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+    return static_cast<bool>(icon);
 }
 
 bool CDataLibrary::ReadWave(const std::string& name, CWaveInfo& info) const {
-    HRSRC found = FindResourceA(m_hModule, name.c_str(), "WAVE");
+    HRSRC found = FindResourceA(Get(), name.c_str(), "WAVE");
     if (!found) return false;
-    HGLOBAL loaded = LoadResource(m_hModule, found);
+    HGLOBAL loaded = LoadResource(Get(), found);
     const unsigned char* data = static_cast<const unsigned char*>(LockResource(loaded));
-    DWORD size = SizeofResource(m_hModule, found);
+    DWORD size = SizeofResource(Get(), found);
     if (!data || size < 44 || std::memcmp(data, "RIFF", 4) != 0 ||
         std::memcmp(data + 8, "WAVE", 4) != 0)
         return false;
@@ -126,7 +119,7 @@ BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param) {
 
 std::vector<std::string> CDataLibrary::ResourceNames(LPCSTR type) const {
     std::vector<std::string> names;
-    EnumResourceNamesA(m_hModule, type, CollectName, reinterpret_cast<LONG_PTR>(&names));
+    EnumResourceNamesA(Get(), type, CollectName, reinterpret_cast<LONG_PTR>(&names));
     return names;
 }
 

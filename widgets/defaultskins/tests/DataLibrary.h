@@ -1,6 +1,8 @@
 // A resource library opened as a data file (never run), with the reads the skin tests need.
 #pragma once
 
+#include "Handles.h"
+
 #include <windows.h>
 
 #include <string>
@@ -27,12 +29,11 @@ struct CWaveInfo {
 class CDataLibrary {
 public:
     explicit CDataLibrary(const std::string& path);
-    ~CDataLibrary();
     CDataLibrary(const CDataLibrary&) = delete;
     CDataLibrary& operator=(const CDataLibrary&) = delete;
 
-    bool IsLoaded() const { return m_hModule != nullptr; }
-    HMODULE Get() const { return m_hModule; }
+    bool IsLoaded() const { return static_cast<bool>(m_module); }
+    HMODULE Get() const { return m_module.Get(); }
     const std::string& Path() const { return m_strPath; }
 
     // The string as the skinned windows read it: LoadString into a zeroed buffer of bufferSize
@@ -48,7 +49,7 @@ public:
 
 private:
     std::string m_strPath;
-    HMODULE m_hModule = nullptr;
+    CLibrary m_module;
 };
 
 // The folder of the running test program (no trailing backslash).

@@ -173,8 +173,7 @@ TEST_F(SkinElementTest, PersonListElementLoadsFromThePictureLibrary) {
     for (HICON icon : element.GetListIcons()) {
         ICONINFO info = {};
         ASSERT_TRUE(GetIconInfo(icon, &info));
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
+        const CBitmap colour(info.hbmColor), mask(info.hbmMask);
     }
     EXPECT_STREQ("head", element.GetHeadBaseName());
 
@@ -202,17 +201,35 @@ TEST_F(SkinElementTest, PersonListElementLoadsFromThePictureLibrary) {
     EXPECT_EQ("ab", element.m_letters);
 }
 
-TEST_F(SkinElementTest, BaseLoadModulesAsksForAllTenLetters) {
+// The walk asks from 'a' on, stops at the first FALSE and never goes past 'j'; the base, which
+// loads nothing, answers FALSE at once.
+TEST_F(SkinElementTest, LoadModulesWalksTheLettersUntilALoadFails) {
     struct CCounting : CPersonListShowElements {
         std::string letters;
+        bool useBase = false;
+        char failAt = 0;  // the letter that gives FALSE; 0: every letter gives TRUE
         BOOL LoadModule(char letter) override {
             letters += letter;
-            return CPersonListShowElements::LoadModule(letter);
+            if (useBase) return CPersonListShowElements::LoadModule(letter);
+            return letter == failAt ? FALSE : TRUE;
         }
-    } element;
-    element.LoadModules();
-    EXPECT_EQ("abcdefghij", element.letters);
-    EXPECT_TRUE(element.GetHeadLibraries().empty());
+    };
+    struct SCase {
+        const char* what;
+        bool useBase;
+        char failAt;
+        const char* asked;
+    };
+    for (const SCase& c :
+         {SCase{"the base", true, 0, "a"}, SCase{"every letter loads", false, 0, "abcdefghij"},
+          SCase{"'c' fails", false, 'c', "abc"}, SCase{"'j' fails", false, 'j', "abcdefghij"}}) {
+        CCounting element;
+        element.useBase = c.useBase;
+        element.failAt = c.failAt;
+        element.LoadModules();
+        EXPECT_EQ(c.asked, element.letters) << c.what;
+        EXPECT_TRUE(element.GetHeadLibraries().empty()) << c.what;
+    }
 }
 
 TEST_F(SkinElementTest, CaptionElementLoadsAndRepaintsTheMainFrame) {

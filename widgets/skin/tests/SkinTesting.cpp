@@ -3,6 +3,8 @@
 
 #include "WidgetMessages.h"
 
+#include "Gdi.h"
+
 #include <memory>
 
 std::string DistFolder() {
@@ -23,16 +25,11 @@ std::string SkinLibraryPath(int scene) {
 std::string PictureLibraryPath() { return DistFolder() + "\\picture11.dll"; }
 
 COLORREF BitmapPixel(HINSTANCE library, const char* name, int x, int y) {
-    HBITMAP bitmap = LoadBitmapA(library, name);
-    if (bitmap == nullptr) return 0xFFFFFFFF;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    const COLORREF colour = GetPixel(memory, x, y);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(bitmap);
+    const CBitmap bitmap(LoadBitmapA(library, name));
+    if (!bitmap) return 0xFFFFFFFF;
+    const CMemoryDC memory(nullptr);
+    const CSelectObject selected(memory.Get(), bitmap.Get());
+    const COLORREF colour = GetPixel(memory.Get(), x, y);
     return colour == CLR_INVALID ? 0xFFFFFFFF : colour;
 }
 

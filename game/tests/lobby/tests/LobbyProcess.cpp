@@ -22,62 +22,59 @@ std::string OrvSockDllPath() { return WindowsPath(TARVEK_ORVSOCK_DLL); }
 std::string TestLobbyExePath() { return WindowsPath(TARVEK_TEST_LOBBY_EXE); }
 std::string SkinDistFolder() { return WindowsPath(TARVEK_SKIN_DIST); }
 
-HANDLE StartProcess(const std::string& commandLine) {
+CKernelHandle StartProcess(const std::string& commandLine) {
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
     std::string line = commandLine;
     if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &info))
-        return nullptr;
-    CloseHandle(info.hThread);
-    return info.hProcess;
+        return CKernelHandle();
+    const CKernelHandle thread(info.hThread);  // not needed: closed on the way out
+    return CKernelHandle(info.hProcess);
 }
 
 bool RunAndWait(const std::string& commandLine, DWORD timeoutMs, DWORD* exitCode) {
-    HANDLE process = StartProcess(commandLine);
+    const CKernelHandle process = StartProcess(commandLine);
     if (!process) return false;
-    const bool ended = WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0;
-    if (!ended) TerminateProcess(process, 99);
+    const bool ended = WaitForSingleObject(process.Get(), timeoutMs) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(process.Get(), 99);
     DWORD code = 0;
-    GetExitCodeProcess(process, &code);
+    GetExitCodeProcess(process.Get(), &code);
     if (exitCode) *exitCode = code;
-    CloseHandle(process);
     return ended;
 }
 
 std::vector<DWORD> GameProcessIds() {
     std::vector<DWORD> ids;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return ids;
+    const CKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) return ids;
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more;
-         more = Process32Next(snapshot, &entry)) {
+    for (BOOL more = Process32First(snapshot.Get(), &entry); more;
+         more = Process32Next(snapshot.Get(), &entry)) {
         if (lstrcmpiA(entry.szExeFile, "TarvekGame.exe") == 0) ids.push_back(entry.th32ProcessID);
     }
-    CloseHandle(snapshot);
     return ids;
 }
 
 bool WaitForProcessEnd(DWORD processId, DWORD timeoutMs) {
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    const CKernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
     if (!process) return true;  // gone already
     // The lobby's apartment keeps answering meanwhile: the ending program releases the lobby's
     // event sink, a call into this process.
     const bool ended = PumpMessagesFor(
-        timeoutMs, [process] { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; });
-    CloseHandle(process);
+        timeoutMs, [&process] { return WaitForSingleObject(process.Get(), 0) == WAIT_OBJECT_0; });
     return ended;
 }
 
 void EndGameProcesses() {
     for (DWORD id : GameProcessIds()) {
         if (WaitForProcessEnd(id, 5000)) continue;
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
-            TerminateProcess(process, 98);
-            WaitForSingleObject(process, 5000);
-            CloseHandle(process);
+        const CKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+        if (process) {
+            TerminateProcess(process.Get(), 98);
+            WaitForSingleObject(process.Get(), 5000);
         }
     }
 }

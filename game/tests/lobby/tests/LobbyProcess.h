@@ -1,6 +1,8 @@
 // Helpers of the game program's Wine tests: paths, processes, windows, registry, the state file.
 #pragma once
 
+#include "Handles.h"
+
 #include <windows.h>
 
 #include <map>
@@ -17,8 +19,8 @@ std::string SkinDistFolder();
 
 // Runs a command line and waits; false when it did not end within timeoutMs (it is then ended).
 bool RunAndWait(const std::string& commandLine, DWORD timeoutMs, DWORD* exitCode);
-// Starts a command line and gives its process handle.
-HANDLE StartProcess(const std::string& commandLine);
+// Starts a command line and gives its process handle (empty when it did not start).
+CKernelHandle StartProcess(const std::string& commandLine);
 
 // Ids of the running TarvekGame.exe processes.
 std::vector<DWORD> GameProcessIds();

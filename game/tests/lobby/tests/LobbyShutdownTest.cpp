@@ -44,9 +44,9 @@ TEST_F(LobbyShutdownTest, ASecondLobbyIsServedByTheSameProcess) {
     GetTempPathA(sizeof temp, temp);
     const std::string log = std::string(temp) + "tarvek-second-lobby.log";
     DeleteFileA(log.c_str());
-    HANDLE second = StartProcess("\"" + TestLobbyExePath() +
-                                 "\" --no-show --hold-ms 2500 --log \"" + log + "\"");
-    ASSERT_NE(second, nullptr);
+    const CKernelHandle second = StartProcess("\"" + TestLobbyExePath() +
+                                              "\" --no-show --hold-ms 2500 --log \"" + log + "\"");
+    ASSERT_TRUE(second);
     auto logText = [&] {
         std::ifstream in(log);
         std::stringstream text;
@@ -57,9 +57,8 @@ TEST_F(LobbyShutdownTest, ASecondLobbyIsServedByTheSameProcess) {
         return logText().find("created") != std::string::npos;
     })) << logText();
     EXPECT_EQ(GameProcessIds(), std::vector<DWORD>{game});
-    EXPECT_TRUE(
-        PumpMessagesFor(20000, [&] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; }));
-    CloseHandle(second);
+    EXPECT_TRUE(PumpMessagesFor(
+        20000, [&] { return WaitForSingleObject(second.Get(), 0) == WAIT_OBJECT_0; }));
     EXPECT_NE(logText().find("released"), std::string::npos);
 
     // The second lobby let go; the first still holds its object, so the program stays.

@@ -66,10 +66,9 @@ TEST_F(RegistrationTest, AnOrdinaryStartRegistersAndEndsAtOnce) {
     EXPECT_EQ(RunGame("", 15000), 0u);
     ExpectRegistered(GameExePath());
     // The same while another instance holds the single-instance mutex.
-    HANDLE mutex = CreateMutexA(nullptr, TRUE, "tarvek");
-    ASSERT_NE(mutex, nullptr);
+    const CKernelHandle mutex(CreateMutexA(nullptr, TRUE, "tarvek"));
+    ASSERT_TRUE(mutex);
     EXPECT_EQ(RunGame("unknown -tokens /are skipped", 15000), 0u);
-    CloseHandle(mutex);
 }
 
 TEST_F(RegistrationTest, AMissingKeysFileIsReportedAndEndsTheProgram) {
@@ -80,9 +79,9 @@ TEST_F(RegistrationTest, AMissingKeysFileIsReportedAndEndsTheProgram) {
     CreateDirectoryA(folder.c_str(), nullptr);
     const std::string copy = folder + "\\TarvekGame.exe";
     ASSERT_TRUE(CopyFileA(GameExePath().c_str(), copy.c_str(), FALSE));
-    HANDLE process = StartProcess("\"" + copy + "\" -Embedding");
-    ASSERT_NE(process, nullptr);
-    const DWORD id = GetProcessId(process);
+    const CKernelHandle process = StartProcess("\"" + copy + "\" -Embedding");
+    ASSERT_TRUE(process);
+    const DWORD id = GetProcessId(process.Get());
     HWND box = nullptr;
     PumpMessagesFor(20000,
                     [&] { return (box = FindProcessWindow(id, "#32770", true)) != nullptr; });
@@ -99,11 +98,10 @@ TEST_F(RegistrationTest, AMissingKeysFileIsReportedAndEndsTheProgram) {
         reinterpret_cast<LPARAM>(text));
     EXPECT_NE(std::strstr(text, "cannot be opened"), nullptr) << text;
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(WaitForSingleObject(process, 15000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(process.Get(), 15000), WAIT_OBJECT_0);
     DWORD code = 0;
-    GetExitCodeProcess(process, &code);
+    GetExitCodeProcess(process.Get(), &code);
     EXPECT_EQ(code, 1u);
-    CloseHandle(process);
     // The copy registered itself on the way: the program in the build tree takes it back.
     EXPECT_EQ(RunGame("/RegServer"), 0u);
     ExpectRegistered(GameExePath());
@@ -114,16 +112,15 @@ TEST_F(RegistrationTest, AMissingKeysFileIsReportedAndEndsTheProgram) {
 TEST_F(RegistrationTest, TheSoundsAndScriptAreResourcesOfTheProgram) {
     // Opened as data, the way the program opens its resource libraries.
     const DWORD asData = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE;
-    HMODULE game = LoadLibraryExA(GameExePath().c_str(), nullptr, asData);
-    ASSERT_NE(game, nullptr);
+    const CLibrary game(LoadLibraryExA(GameExePath().c_str(), nullptr, asData));
+    ASSERT_TRUE(game);
     for (int id = 210; id <= 213; ++id)
-        EXPECT_NE(FindResourceA(game, MAKEINTRESOURCEA(id), "WAVE"), nullptr) << id;
-    EXPECT_NE(FindResourceA(game, MAKEINTRESOURCEA(101), "REGISTRY"), nullptr);
-    FreeLibrary(game);
-    HMODULE skin = LoadLibraryExA((SkinDistFolder() + "\\vornel01.dll").c_str(), nullptr, asData);
-    ASSERT_NE(skin, nullptr);
-    EXPECT_NE(FindResourceA(skin, "IDW_FAIL", "WAVE"), nullptr);
-    FreeLibrary(skin);
+        EXPECT_NE(FindResourceA(game.Get(), MAKEINTRESOURCEA(id), "WAVE"), nullptr) << id;
+    EXPECT_NE(FindResourceA(game.Get(), MAKEINTRESOURCEA(101), "REGISTRY"), nullptr);
+    const CLibrary skin(
+        LoadLibraryExA((SkinDistFolder() + "\\vornel01.dll").c_str(), nullptr, asData));
+    ASSERT_TRUE(skin);
+    EXPECT_NE(FindResourceA(skin.Get(), "IDW_FAIL", "WAVE"), nullptr);
 }
 
 CInterfacePtr<ITypeInfo> FindType(ITypeLib* library, const wchar_t* name) {

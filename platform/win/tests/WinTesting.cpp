@@ -67,13 +67,13 @@ CCapture::CCapture(HWND window, UINT flags) {
     std::memcpy(m_pixels.data(), bits, m_pixels.size() * sizeof(DWORD));
 }
 
-COLORREF CCapture::Pixel(int x, int y) const {
+COLORREF CPixelGrid::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return CLR_INVALID;
     const DWORD value = m_pixels[static_cast<size_t>(y) * m_width + x];
     return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
-int CCapture::CountOtherThan(const RECT& area, COLORREF colour) const {
+int CPixelGrid::CountOtherThan(const RECT& area, COLORREF colour) const {
     int count = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)

@@ -81,6 +81,14 @@ int CPixelGrid::CountOtherThan(const RECT& area, COLORREF colour) const {
     return count;
 }
 
+int CPixelGrid::CountDifferences(const CPixelGrid& part, int x, int y) const {
+    int count = 0;
+    for (int row = 0; row < part.Height(); ++row)
+        for (int column = 0; column < part.Width(); ++column)
+            if (Pixel(x + column, y + row) != part.Pixel(column, row)) ++count;
+    return count;
+}
+
 namespace {
 
 // A GIF of one colour, written byte by byte: a two-entry palette and image data in which every

@@ -27,6 +27,9 @@ public:
     bool IsSolid(const RECT& area, COLORREF colour) const {
         return CountOtherThan(area, colour) == 0;
     }
+    // Pixels of part that differ from this picture when part's top left lies at (x, y) here
+    // (those that fall outside this picture count too).
+    int CountDifferences(const CPixelGrid& part, int x, int y) const;
 
 protected:
     int m_width = 0;

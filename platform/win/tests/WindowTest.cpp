@@ -275,6 +275,8 @@ TEST(BufferedView, WhatItPaintsReachesTheXDisplay) {
     ASSERT_TRUE(screen.IsValid()) << screen.Error();
     EXPECT_TRUE(screen.HasScreenSize());
     EXPECT_TRUE(shown(screen)) << screen.PngPath();
+    EXPECT_EQ(screen.CountDifferences(CCapture(view.GetHwnd(), PRF_CLIENT), 40, 30), 0)
+        << screen.PngPath();
     // Beside the window the display shows something else.
     EXPECT_NE(screen.Pixel(38, 80), RGB(0, 0, 255)) << screen.PngPath();
 }

@@ -22,26 +22,11 @@ RECT Spot(int x, int y, int size = 6) {
     return spot;
 }
 
-class MainFrameScreenTest : public CGameServerTest {
-protected:
-    HWND ShowTable(CTestLobby& lobby) {
-        EXPECT_EQ(lobby.Create(), S_OK);
-        EXPECT_EQ(lobby.PassSettings(DefaultScenario()), S_OK);
-        EXPECT_EQ(lobby.ShowWindow(), S_OK);
-        m_game = TheGameProcess();
-        HWND frame = nullptr;
-        PumpMessagesFor(10000, [&] {
-            return (frame = FindProcessWindow(m_game, "TarvekGameMainFrame", true)) != nullptr;
-        });
-        return frame;
-    }
-
-    DWORD m_game = 0;
-};
+using MainFrameScreenTest = CGameServerTest;
 
 TEST_F(MainFrameScreenTest, MaximisedFrameCoversTheWorkAreaOnTheDisplay) {
     CTestLobby lobby;
-    const HWND frame = ShowTable(lobby);
+    const HWND frame = ShowTable(lobby, DefaultScenario());
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(IsZoomed(frame));
     const RECT area = WorkArea();
@@ -84,7 +69,7 @@ TEST_F(MainFrameScreenTest, MaximisedFrameCoversTheWorkAreaOnTheDisplay) {
 
 TEST_F(MainFrameScreenTest, RestoringGivesTheRestoredRectangleAndTheCloseControlCloses) {
     CTestLobby lobby;
-    const HWND frame = ShowTable(lobby);
+    const HWND frame = ShowTable(lobby, DefaultScenario());
     ASSERT_NE(frame, nullptr);
     // As the restore command would (the connecting notice may hold the frame disabled, and a
     // disabled window takes no system command).

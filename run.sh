@@ -74,18 +74,10 @@ else
   say "3/6 no \$DISPLAY: running on a hidden Xvfb display $DISPLAY (set DISPLAY to see the window)"
 fi
 
-if [ ! -f "$prefix/system.reg" ]; then
+[ -f "$prefix/system.reg" ] ||
   say "    creating the Wine prefix build/run/wine-prefix (once; takes a little while)"
-  mkdir -p "$prefix"
-  wineserver -p </dev/null >/dev/null 2>&1
-  wine wineboot </dev/null >/dev/null 2>&1
-  substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
-  for face in "宋体" "黑体" "新宋体" "SimSun" "SimHei" "NSimSun" "MS Shell Dlg" "MS Shell Dlg 2"; do
-    wine reg add "$substitutes" /v "$face" /d "WenQuanYi Micro Hei" /f </dev/null >/dev/null 2>&1
-  done
-else
-  wineserver -p </dev/null >/dev/null 2>&1
-fi
+# The same prefix settings as the tests' (fonts, windows that Wine places itself).
+tools/wine-prefix.sh
 
 say "4/6 registering the game program and its controls in the prefix"
 wine "$game_dir/TarvekGame.exe" /RegServer </dev/null >"$run_dir/register.log" 2>&1 ||

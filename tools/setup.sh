@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev googletest libbenchmark-dev libssl-dev python3
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev mingw-w64-tools
-  wine wine64 libwine-dev xvfb xauth fonts-wqy-microhei locales
+  wine wine64 libwine-dev xvfb xauth x11-apps fonts-wqy-microhei locales
 )
 
 missing=()

@@ -66,21 +66,9 @@ if [ -z "$template_out" ] && [ -n "$template" ] && [ -f "$template/.tarvek-templ
   wineserver -p </dev/null >/dev/null 2>&1
   wine wineboot </dev/null >/dev/null 2>&1
 else
+  # A new prefix, prepared as ./run.sh prepares its own: fonts, unmanaged windows.
   rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  # A persistent server first, then the prefix: otherwise each test process waits on Wine's services.
-  wineserver -p </dev/null >/dev/null 2>&1
-  wine wineboot </dev/null >/dev/null 2>&1
-
-  font="WenQuanYi Micro Hei"
-  substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
-  for face in "宋体" "黑体" "新宋体" "SimSun" "SimHei" "NSimSun" "MS Shell Dlg" "MS Shell Dlg 2"; do
-    wine reg add "$substitutes" /v "$face" /d "$font" /f </dev/null >/dev/null 2>&1
-  done
-
-  # No window manager runs on the display: unmanaged windows spare Wine a wait of seconds each
-  # time a top-level window goes away.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+  "$(dirname "$0")/wine-prefix.sh"
 fi
 
 export TARVEK_WINE_READY=1

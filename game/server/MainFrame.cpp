@@ -2,6 +2,7 @@
 #include "MainFrame.h"
 
 #include "ExitRules.h"
+#include "FrameGeometry.h"
 #include "JoinTeamInvitation.h"
 #include "Resource.h"
 #include "RoomIds.h"
@@ -9,7 +10,11 @@
 #include "TimerPeriodOverrides.h"
 #include "VelmotApp.h"
 
+#include "Gdi.h"
 #include "TimerDialog.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -29,6 +34,23 @@ void InstallTestTimerPeriods(CTableWnd& table) {
     });
 }
 
+
+SFrameRect FrameRectOf(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+RECT RectOf(const SFrameRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+// The monitor's rectangle and work area in screen coordinates.
+MONITORINFO InfoOf(HMONITOR monitor) {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoA(monitor, &info)) {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+        info.rcMonitor = info.rcWork;
+    }
+    return info;
+}
+
+HMONITOR PrimaryMonitor() { return MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY); }
+
 }  // namespace
 
 CMainFrame::CMainFrame() = default;
@@ -37,11 +59,33 @@ CMainFrame::~CMainFrame() = default;
 bool CMainFrame::CreateFrame() {
     RegisterWindowClass(kClassName, CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW),
                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const RECT place = {CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+    const RECT place = InfoOf(PrimaryMonitor()).rcWork;
     const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_CAPTION;
     // The title is the user's own name; without a named user (the start-up failed) it is empty.
     const char* title = theApp.m_pMe ? theApp.m_pMe->username : "";
-    return Create(nullptr, place, title, style, 0, 0, kClassName);
+    if (!Create(nullptr, place, title, style, 0, 0, kClassName)) return false;
+    // Creation gives every overlapped window a caption: take it away again, so that nothing of
+    // Wine's caption (its buttons are glyphs of a font that may be missing) is ever drawn.
+    SetWindowLongPtrA(m_hWnd, GWL_STYLE, GetWindowLongPtrA(m_hWnd, GWL_STYLE) & ~WS_CAPTION);
+    SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return true;
+}
+
+void CMainFrame::ShowMaximized() {
+    ::ShowWindow(m_hWnd, SW_SHOWMAXIMIZED);
+    // The restored placement is in work-area coordinates.
+    const MONITORINFO monitor = InfoOf(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY));
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    if (GetWindowPlacement(m_hWnd, &placement)) {
+        RECT restored = RectOf(RestoredFrameRect(FrameRectOf(monitor.rcWork), theApp.m_bBigScreen));
+        OffsetRect(&restored, -monitor.rcWork.left, -monitor.rcWork.top);
+        placement.rcNormalPosition = restored;
+        placement.showCmd = SW_SHOWMAXIMIZED;
+        SetWindowPlacement(m_hWnd, &placement);
+    }
+    UpdateWindow(m_hWnd);
 }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,9 +93,18 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_JOINTEAM_AGREE:
             theApp.OnJoinTeamAgree(static_cast<int32_t>(wParam));
             return 0;
+        case WM_NCCALCSIZE:
+            // The client area is the whole window: no border or caption of the system's.
+            return 0;
         case WM_GETMINMAXINFO: {
+            // Maximised, the frame covers its monitor's work area exactly (its borders are not
+            // pushed off the screen: it has none).
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMaxPosition = {0, 0};
+            const MONITORINFO monitor = InfoOf(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY));
+            info->ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left,
+                                   monitor.rcWork.top - monitor.rcMonitor.top};
+            info->ptMaxSize = {monitor.rcWork.right - monitor.rcWork.left,
+                               monitor.rcWork.bottom - monitor.rcWork.top};
             info->ptMinTrackSize = theApp.m_bBigScreen ? POINT{800, 600} : POINT{640, 480};
             return 0;
         }
@@ -64,10 +117,11 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (CWindow::OnCreate(create) == -1) return -1;
     SetMenu(m_hWnd, nullptr);
     theApp.OnMainFrameCreated(m_hWnd);
-    // The table window fills the frame; its start creates the table driver and the socket
-    // control and connects to the game server.
+    // The table window fills the frame below the caption strip; its start creates the table
+    // driver and the socket control and connects to the game server.
     RECT client = {};
     ::GetClientRect(m_hWnd, &client);
+    client.top = std::min<LONG>(kCaptionStripHeight, client.bottom);
     m_pTableWnd = std::make_unique<CTableWnd>(theApp);
     InstallTestTimerPeriods(*m_pTableWnd);
     if (m_pTableWnd->CreateTableWnd(m_hWnd, client, kTableWindowId))
@@ -130,11 +184,46 @@ void CMainFrame::OnTimer(UINT_PTR id) {
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
     CWindow::OnSize(type, cx, cy);
     if (!m_bTableWndCreated || type == SIZE_MINIMIZED || !m_pTableWnd) return;
-    SetWindowPos(m_pTableWnd->GetHwnd(), nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int top = std::min(kCaptionStripHeight, cy);
+    SetWindowPos(m_pTableWnd->GetHwnd(), nullptr, 0, top, cx, cy - top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+void CMainFrame::OnPaint() {
+    CPaintDC dc(m_hWnd);
+    const SCaptionStrip layout = CaptionStripLayout(GetClientRect().right);
+    CBrush background(CreateSolidBrush(kCaptionStripColour));
+    const RECT strip = RectOf(layout.strip);
+    FillRect(dc.Get(), &strip, background.Get());
+
+    RECT title = RectOf(layout.title);
+    CSelectObject font(dc.Get(), GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc.Get(), TRANSPARENT);
+    SetTextColor(dc.Get(), kCaptionInkColour);
+    const std::string text = GetWindowText();
+    DrawTextA(dc.Get(), text.c_str(), static_cast<int>(text.size()), &title,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+
+    // The close control is a cross of two lines.
+    const SFrameRect cross = {layout.close.left + kCloseCrossInset, kCloseCrossInset,
+                              layout.close.right - kCloseCrossInset,
+                              kCaptionStripHeight - kCloseCrossInset};
+    CPen pen(CreatePen(PS_SOLID, 2, kCaptionInkColour));
+    CSelectObject selectPen(dc.Get(), pen.Get());
+    MoveToEx(dc.Get(), cross.left, cross.top, nullptr);
+    LineTo(dc.Get(), cross.right, cross.bottom);
+    MoveToEx(dc.Get(), cross.right, cross.top, nullptr);
+    LineTo(dc.Get(), cross.left, cross.bottom);
 }
 
 void CMainFrame::OnLButtonDown(UINT keys, POINT point) {
     CWindow::OnLButtonDown(keys, point);
+    const SCaptionStrip layout = CaptionStripLayout(GetClientRect().right);
+    if (HitCaptionStrip(layout, point.x, point.y) == ECaptionHit::Close) {
+        PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+        return;
+    }
     // The frame is dragged by any click on its own client area.
     POINT screen = point;
     ClientToScreen(m_hWnd, &screen);

@@ -3,8 +3,9 @@
 // question's minute and reports an accepted invitation towards the lobby.
 //
 // It embeds the table window (child 0x8100), which starts the table when the frame is created.
-// Not built yet: the table window's skinned caption, so the frame's non-client painting and the
-// leave dialog are still to come.
+// The frame has no non-client area of Wine's or Windows' drawing. Until the table window's
+// skinned caption lands, the frame draws a plain caption strip above the table window: the title
+// and a close control drawn with lines. The leave dialog is still to come.
 #pragma once
 
 #include "Window.h"
@@ -18,8 +19,12 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    // Creates the window: the overlapped style without caption, titled with the user's name.
+    // Creates the window, hidden, over the work area (its maximised size, so that its X window
+    // has that size also where nothing carries out a maximise): the overlapped style without
+    // caption, titled with the user's name.
     bool CreateFrame();
+    // Shows the frame maximised, with the restored rectangle for the day the user restores it.
+    void ShowMaximized();
 
     static constexpr const char* kClassName = "TarvekGameMainFrame";
 
@@ -31,6 +36,7 @@ protected:
     int OnCreate(CREATESTRUCTA* create) override;
     void OnDestroy() override;
     void OnClose() override;
+    void OnPaint() override;
     void OnTimer(UINT_PTR id) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnLButtonDown(UINT keys, POINT point) override;

@@ -37,8 +37,7 @@ void CVelmotApp::ShowWindow(CStartGame* startGame) {
         return;
     }
     m_pMainFrame = std::move(frame);
-    ::ShowWindow(m_pMainFrame->GetHwnd(), SW_SHOWMAXIMIZED);
-    UpdateWindow(m_pMainFrame->GetHwnd());
+    m_pMainFrame->ShowMaximized();
     // The table could not start (no user named, a pane or control missing): close at once.
     if (m_bStartupFailed) PostMessageA(m_pMainFrame->GetHwnd(), WM_CLOSE, 0, 0);
 }

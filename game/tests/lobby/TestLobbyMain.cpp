@@ -3,7 +3,7 @@
 // the window, answers nothing, writes what happens to a log, and lets go.
 //
 //   TestLobby.exe [--host H] [--port N] [--user NAME] [--dll PATH] [--no-show] [--hold-ms N]
-//                 [--close-ms N] [--log FILE]
+//                 [--close-ms N] [--log FILE] [--times]
 //     --user      the user's name (the first person's, and SetMe); default 张三
 //     --dll       SetDllFileName: a file in the folder of the resource libraries
 //     --no-show   pass the settings but do not call ShowWindow
@@ -12,6 +12,9 @@
 //                 main frame) and wait until the game program is gone
 //     --log       lines "created", "shown", "AgreeOrNot <room> <agree> <join id>", "closed",
 //                 "gone", "released"
+//     --times     also lines "time <step> <seconds>" (wall clock, Unix seconds, as the host's
+//                 clock reads it) for the steps start, created, showing (just before
+//                 ShowWindow) and shown: tools/bench-startup.sh reads them
 #include "TestLobby.h"
 
 #include <objbase.h>
@@ -30,6 +33,7 @@ struct COptions {
     long holdMs = -1;   // -1: until the game program is gone
     long closeMs = -1;  // -1: the lobby does not close the game's window
     std::string log;
+    bool times = false;
 };
 
 bool ParseOptions(int argc, char** argv, COptions& options) {
@@ -38,6 +42,8 @@ bool ParseOptions(int argc, char** argv, COptions& options) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (name == "--no-show") {
             options.show = false;
+        } else if (name == "--times") {
+            options.times = true;
         } else if (value && name == "--host") {
             options.scenario.serverHost = argv[++i];
         } else if (value && name == "--port") {
@@ -82,6 +88,15 @@ private:
     FILE* m_file;
 };
 
+// The wall clock in Unix seconds: Wine's system time is the host's.
+double UnixSeconds() {
+    FILETIME now = {};
+    GetSystemTimePreciseAsFileTime(&now);
+    const unsigned long long ticks =
+        (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return static_cast<double>(ticks - 116444736000000000ULL) / 1e7;
+}
+
 // True while the game program still answers: a call fails once its process is gone.
 bool GameAnswers(IStartGame* game) {
     short unused = 0;
@@ -94,6 +109,13 @@ int main(int argc, char** argv) {
     COptions options;
     if (!ParseOptions(argc, argv, options)) return 2;
     CLog log(options.log);
+    auto stamp = [&](const char* step) {
+        if (!options.times) return;
+        char line[64];
+        std::snprintf(line, sizeof line, "time %s %.6f", step, UnixSeconds());
+        log.Line(line);
+    };
+    stamp("start");
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
     int status = 0;
     {
@@ -103,9 +125,16 @@ int main(int argc, char** argv) {
             log.Line("create failed " + std::to_string(static_cast<unsigned long>(hr)));
             status = 1;
         } else {
+            stamp("created");
             log.Line("created");
             lobby.PassSettings(options.scenario);
-            if (options.show && SUCCEEDED(lobby.ShowWindow())) log.Line("shown");
+            if (options.show) {
+                stamp("showing");
+                if (SUCCEEDED(lobby.ShowWindow())) {
+                    stamp("shown");
+                    log.Line("shown");
+                }
+            }
             size_t reported = 0;
             auto report = [&] {
                 for (; reported < lobby.Events().size(); ++reported) {

@@ -17,6 +17,7 @@
 #include "SessionIds.h"
 #include "SessionTexts.h"
 #include "TableWnd.h"
+#include "ScreenCapture.h"
 #include "WinTesting.h"
 #include "Window.h"
 
@@ -163,6 +164,34 @@ TEST_F(TableSession, LogsInAndIsSeated) {
     ExpectSeatedWithThreeOthers();
     EXPECT_EQ(m_watcher.Seen(kTextReconnecting), 0);
     EXPECT_EQ(m_main.m_closeRequests, 0);
+
+    // Shown, the seated table window reaches the X display: its face colour at the corners of
+    // the part the main window's client area shows. The stand-in main window loses its caption
+    // first, as the game's frame has none.
+    const HWND main = m_main.GetHwnd();
+    SetWindowLongPtrA(main, GWL_STYLE, GetWindowLongPtrA(main, GWL_STYLE) & ~WS_CAPTION);
+    SetWindowPos(main, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    ShowWindow(m_main.GetHwnd(), SW_SHOWNORMAL);
+    UpdateWindow(m_main.GetHwnd());
+    RECT visible = ScreenRectOf(m_table->GetHwnd()), client = m_main.GetClientRect();
+    MapWindowPoints(m_main.GetHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    IntersectRect(&visible, &visible, &client);
+    const RECT corners[] = {{visible.left, visible.top, visible.left + 6, visible.top + 6},
+                            {visible.right - 6, visible.top, visible.right, visible.top + 6},
+                            {visible.left, visible.bottom - 6, visible.left + 6, visible.bottom},
+                            {visible.right - 6, visible.bottom - 6, visible.right, visible.bottom}};
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    auto shown = [&](const CScreenCapture& shot) {
+        for (const RECT& corner : corners)
+            if (!shot.IsSolid(corner, face)) return false;
+        return true;
+    };
+    const CScreenCapture screen = CScreenCapture::TakeWhen("table_window_seated", shown);
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    EXPECT_TRUE(screen.HasScreenSize());
+    EXPECT_GT(visible.right - visible.left, 100);
+    EXPECT_TRUE(shown(screen)) << screen.PngPath();
 }
 
 // The table window keeps timer 230 (it stops at its first expiry) and hands the others to the

@@ -4,6 +4,7 @@
 #include "AnsiText.h"
 #include "GdiPlus.h"
 #include "Gdi.h"
+#include "DibSection.h"
 #include "Handles.h"
 #include "MessageLoop.h"
 
@@ -37,32 +38,43 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     return true;
 }
 
-namespace {
-
-RECT ClientRect(HWND window) {
+CCapture::CCapture(HWND window, UINT flags) {
     RECT client = {};
     GetClientRect(window, &client);
-    return client;
-}
-
-}  // namespace
-
-CCapture::CCapture(HWND window, UINT flags)
-    : m_pixels(ClientRect(window).right, ClientRect(window).bottom) {
-    if (!m_pixels.IsValid()) return;
+    CDibSection picture(client.right, client.bottom);
+    if (!picture.IsValid()) return;
     // A colour no face uses, so that unpainted pixels show.
-    m_pixels.Fill(RECT{0, 0, m_pixels.Width(), m_pixels.Height()}, RGB(1, 2, 3));
-    CMemoryDC memory(nullptr);
-    CSelectObject select(memory.Get(), m_pixels.Get());
-    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.Get()), flags);
-    GdiFlush();
+    picture.Fill(RECT{0, 0, picture.Width(), picture.Height()}, RGB(1, 2, 3));
+    {
+        CMemoryDC memory(nullptr);
+        CSelectObject select(memory.Get(), picture.Get());
+        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.Get()), flags);
+        GdiFlush();
+    }
+    m_width = picture.Width();
+    m_height = picture.Height();
+    m_pixels.assign(picture.Bits(), picture.Bits() + static_cast<size_t>(m_width) * m_height);
 }
 
-int CCapture::CountOtherThan(const RECT& area, COLORREF colour) const {
+COLORREF CPixelGrid::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return CLR_INVALID;
+    const DWORD value = m_pixels[static_cast<size_t>(y) * m_width + x];
+    return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+int CPixelGrid::CountOtherThan(const RECT& area, COLORREF colour) const {
     int count = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
             if (Pixel(x, y) != colour) ++count;
+    return count;
+}
+
+int CPixelGrid::CountDifferences(const CPixelGrid& part, int x, int y) const {
+    int count = 0;
+    for (int row = 0; row < part.Height(); ++row)
+        for (int column = 0; column < part.Width(); ++column)
+            if (Pixel(x + column, y + row) != part.Pixel(column, row)) ++count;
     return count;
 }
 

@@ -2,12 +2,11 @@
 // area through WM_PRINTCLIENT, writing small generated images.
 #pragma once
 
-#include "DibSection.h"
-
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Handles queued messages (with the dialog keyboard pass) until done() is true or timeoutMs
 // passed; returns done().
@@ -15,23 +14,34 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000
 // Handles the messages that are queued now.
 void PumpPendingMessages();
 
-// A capture of a window's client area, painted through WM_PRINTCLIENT into a 32-bit bitmap.
-class CCapture {
+// A picture's pixels, top row first, as the tests compare them at spots.
+class CPixelGrid {
 public:
-    // flags: PRF_CLIENT | PRF_ERASEBKGND by default.
-    explicit CCapture(HWND window, UINT flags = PRF_CLIENT | PRF_ERASEBKGND);
-    int Width() const { return m_pixels.Width(); }
-    int Height() const { return m_pixels.Height(); }
-    COLORREF Pixel(int x, int y) const { return m_pixels.Pixel(x, y); }
-    // Pixels of the rectangle that are not colour.
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // CLR_INVALID outside the picture.
+    COLORREF Pixel(int x, int y) const;
+    // Pixels of the rectangle that are not colour (those outside the picture count too).
     int CountOtherThan(const RECT& area, COLORREF colour) const;
     // True when every pixel of the rectangle is colour.
     bool IsSolid(const RECT& area, COLORREF colour) const {
         return CountOtherThan(area, colour) == 0;
     }
+    // Pixels of part that differ from this picture when part's top left lies at (x, y) here
+    // (those that fall outside this picture count too).
+    int CountDifferences(const CPixelGrid& part, int x, int y) const;
 
-private:
-    CDibSection m_pixels;
+protected:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<DWORD> m_pixels;  // 0x00RRGGBB
+};
+
+// A capture of a window's client area, painted through WM_PRINTCLIENT into a 32-bit bitmap.
+class CCapture : public CPixelGrid {
+public:
+    // flags: PRF_CLIENT | PRF_ERASEBKGND by default.
+    explicit CCapture(HWND window, UINT flags = PRF_CLIENT | PRF_ERASEBKGND);
 };
 
 // Writes a solid image of one colour as PNG (format "png", through GDI+) or GIF ("gif");

@@ -3,6 +3,7 @@
 #include "Gdi.h"
 #include "Module.h"
 #include "Window.h"
+#include "ScreenCapture.h"
 #include "WinTesting.h"
 
 #include <commctrl.h>
@@ -259,6 +260,25 @@ TEST(BufferedView, PrintClientPaintsWhatDoPaintDrawsAndEraseDoesNothing) {
     CClientDC dc(view.GetHwnd());
     EXPECT_EQ(SendMessageA(view.GetHwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0),
               1);
+}
+
+TEST(BufferedView, WhatItPaintsReachesTheXDisplay) {
+    CTwoColourView view;
+    ASSERT_TRUE(
+        view.Create(nullptr, RECT{40, 30, 240, 130}, "", WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST));
+    UpdateWindow(view.GetHwnd());
+    const RECT blue = {44, 34, 136, 126}, green = {144, 34, 236, 126};
+    auto shown = [&](const CScreenCapture& screen) {
+        return screen.IsSolid(blue, RGB(0, 0, 255)) && screen.IsSolid(green, RGB(0, 255, 0));
+    };
+    const CScreenCapture screen = CScreenCapture::TakeWhen("win_layer_buffered_view", shown);
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    EXPECT_TRUE(screen.HasScreenSize());
+    EXPECT_TRUE(shown(screen)) << screen.PngPath();
+    EXPECT_EQ(screen.CountDifferences(CCapture(view.GetHwnd(), PRF_CLIENT), 40, 30), 0)
+        << screen.PngPath();
+    // Beside the window the display shows something else.
+    EXPECT_NE(screen.Pixel(38, 80), RGB(0, 0, 255)) << screen.PngPath();
 }
 
 }  // namespace

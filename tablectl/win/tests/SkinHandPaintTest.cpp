@@ -6,6 +6,7 @@
 
 #include "BufferedView.h"
 #include "Gdi.h"
+#include "ScreenCapture.h"
 #include "WinTesting.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,39 @@ TEST_F(SkinHandPaintTest, MixHandShowsFaceDownCardsFromTheBack) {
                       shown);
     // The back's white rim, left of its lattice.
     EXPECT_EQ(RGB(255, 255, 255), shown.At(origin.x + 2 * kXStep + 2, origin.y + 49));
+}
+
+// The same hand in a shown window: the X display shows exactly the painted picture.
+TEST_F(SkinHandPaintTest, ShownHandReachesTheXDisplay) {
+    InitHand(9);
+    m_hand.AddCardNoSort(-1, -1);
+    m_hand.AddCardNoSort(14, 2);  // the ace of hearts
+    const POINT origin = {10, 5};
+    const int width = kXStep + kCardW + 30;
+    const int height = kCardH + 20;
+    const POINT at = {60, 50};
+    CHandView view(m_hand, m_painter, origin);
+    ASSERT_TRUE(view.Create(nullptr, RECT{at.x, at.y, at.x + width, at.y + height}, "hand",
+                            WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST));
+    UpdateWindow(view.GetHwnd());
+    const CPixels expected = Expected(origin, width, height, {{-1, 0, 0, 0}, {12, 2, kXStep, 0}});
+    auto differences = [&](const CScreenCapture& shot) {
+        int count = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (shot.Pixel(at.x + x, at.y + y) != expected.At(x, y)) ++count;
+        return count;
+    };
+    const CScreenCapture screen = CScreenCapture::TakeWhen(
+        "hand_painter", [&](const CScreenCapture& shot) { return differences(shot) == 0; });
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    EXPECT_TRUE(screen.HasScreenSize());
+    EXPECT_EQ(differences(screen), 0) << screen.PngPath();
+    // Solid spots: the view's own fill right of the cards, the back's white rim.
+    const int cardsRight = at.x + origin.x + kXStep + kCardW;
+    EXPECT_TRUE(screen.IsSolid(RECT{cardsRight + 2, at.y, at.x + width, at.y + height}, kMarker))
+        << screen.PngPath();
+    EXPECT_EQ(screen.Pixel(at.x + origin.x + 2, at.y + origin.y + 49), RGB(255, 255, 255));
 }
 
 // Painting twice gives the same picture, and between paints the face sheet is selected into

@@ -3,6 +3,7 @@
 #include "GameButton.h"
 #include "ImageButton.h"
 #include "NoticeDialogIds.h"
+#include "ScreenCapture.h"
 #include "WidgetTesting.h"
 #include "WinTesting.h"
 
@@ -83,6 +84,26 @@ TEST_F(ButtonTest, ImageButtonShowsNormalDisabledAndHoverImages) {
     ASSERT_TRUE(button.IsHovering());
     SendMessageA(m_first, WM_KILLFOCUS, 0, 0);
     EXPECT_FALSE(button.IsHovering());
+}
+
+TEST_F(ButtonTest, ImageButtonFaceReachesTheXDisplay) {
+    CImageButton button;
+    ASSERT_TRUE(button.SubclassWindow(m_first));
+    const std::string& folder = SkinFolder();
+    button.SetImagesWithHover((folder + "\\ok.png").c_str(), (folder + "\\off.png").c_str(),
+                              (folder + "\\hover.png").c_str());
+    UpdateWindow(m_host.GetHwnd());
+    POINT origin = {0, 0};
+    ClientToScreen(m_first, &origin);
+    const RECT face = {origin.x, origin.y, origin.x + 80, origin.y + 40};
+    const CScreenCapture screen = CScreenCapture::TakeWhen(
+        "widgets_image_button",
+        [&](const CScreenCapture& shot) { return shot.IsSolid(face, kOkColour); });
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    EXPECT_TRUE(screen.HasScreenSize());
+    EXPECT_TRUE(screen.IsSolid(face, kOkColour)) << screen.PngPath();
+    EXPECT_EQ(screen.CountDifferences(CCapture(m_first), origin.x, origin.y), 0)
+        << screen.PngPath();
 }
 
 TEST_F(ButtonTest, ImageButtonWhoseFilesDidNotLoadStaysUnpainted) {

@@ -4,6 +4,7 @@
 #include "Image_Buttons.h"
 #include "Module.h"
 #include "Page_Buttons.h"
+#include "ScreenCapture.h"
 #include "Setup_Buttons.h"
 #include "SkinTesting.h"
 #include "Title_Buttons.h"
@@ -204,6 +205,24 @@ TEST_F(ImageStripTest, TitleBarPaintsItsPairOnTheBackgroundColour) {
     const CCapture restored(title.GetHwnd());
     EXPECT_TRUE(restored.IsSolid(RECT{0, 0, 132, 30}, kRestored));
     EXPECT_TRUE(restored.IsSolid(RECT{132, 0, 198, 30}, kRestoredHover));
+}
+
+TEST_F(ImageStripTest, TitleBarReachesTheXDisplay) {
+    CTitle_Buttons title;
+    ASSERT_TRUE(title.Create(m_host.GetHwnd(), RECT{0, 0, 240, 40}, "", WS_CHILD | WS_VISIBLE));
+    title.SetColor(RGB(10, 20, 30));
+    UpdateWindow(m_host.GetHwnd());
+    POINT origin = {0, 0};
+    ClientToScreen(title.GetHwnd(), &origin);
+    const RECT bar = {origin.x, origin.y, origin.x + 240, origin.y + 40};
+    const CScreenCapture screen = CScreenCapture::TakeWhen(
+        "skin_title_bar",
+        [&](const CScreenCapture& shot) { return shot.IsSolid(bar, RGB(10, 20, 30)); });
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    EXPECT_TRUE(screen.HasScreenSize());
+    EXPECT_TRUE(screen.IsSolid(bar, RGB(10, 20, 30))) << screen.PngPath();
+    EXPECT_EQ(screen.CountDifferences(CCapture(title.GetHwnd()), origin.x, origin.y), 0)
+        << screen.PngPath();
 }
 
 TEST_F(ImageStripTest, TitleBarActsOnTheMainWindow) {

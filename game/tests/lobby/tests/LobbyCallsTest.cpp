@@ -11,26 +11,11 @@ namespace {
 
 class LobbyCallsTest : public CGameServerTest {
 protected:
-    // Creates the object, passes the scenario and shows the window; the frame's window handle.
-    HWND ShowTable(CTestLobby& lobby, const CLobbyScenario& scenario) {
-        EXPECT_EQ(lobby.Create(), S_OK);
-        EXPECT_EQ(lobby.PassSettings(scenario), S_OK);
-        EXPECT_EQ(lobby.ShowWindow(), S_OK);
-        m_game = TheGameProcess();
-        HWND frame = nullptr;
-        PumpMessagesFor(10000, [&] {
-            return (frame = FindProcessWindow(m_game, "TarvekGameMainFrame", true)) != nullptr;
-        });
-        return frame;
-    }
-
     // Lets the object go and waits for the program's end (its exit state is then written).
     void ReleaseAndWaitForTheEnd(CTestLobby& lobby) {
         lobby.Release();
         EXPECT_TRUE(WaitForProcessEnd(m_game, 15000));
     }
-
-    DWORD m_game = 0;
 };
 
 void ExpectPerson(std::map<std::string, std::string>& state, int index, const PERSON& p,

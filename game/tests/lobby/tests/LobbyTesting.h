@@ -37,5 +37,20 @@ protected:
     }
     std::map<std::string, std::string> State() const { return ReadStateFile(m_stateFile); }
 
+    // Creates the object, passes the scenario and shows the window; the frame's window handle
+    // (null when it did not appear). Sets m_game.
+    HWND ShowTable(CTestLobby& lobby, const CLobbyScenario& scenario) {
+        EXPECT_EQ(lobby.Create(), S_OK);
+        EXPECT_EQ(lobby.PassSettings(scenario), S_OK);
+        EXPECT_EQ(lobby.ShowWindow(), S_OK);
+        m_game = TheGameProcess();
+        HWND frame = nullptr;
+        PumpMessagesFor(10000, [&] {
+            return (frame = FindProcessWindow(m_game, "TarvekGameMainFrame", true)) != nullptr;
+        });
+        return frame;
+    }
+
     std::string m_stateFile;
+    DWORD m_game = 0;  // the game process that ShowTable found
 };

@@ -1,0 +1,31 @@
+// The main frame's placement and caption strip geometry.
+#include "FrameGeometry.h"
+
+#include <algorithm>
+
+SFrameRect RestoredFrameRect(const SFrameRect& workArea, bool bigScreen) {
+    const int width = std::min(bigScreen ? 1024 : 800, std::max(workArea.Width(), 0));
+    const int height = std::min(bigScreen ? 768 : 600, std::max(workArea.Height(), 0));
+    SFrameRect rect;
+    rect.left = workArea.left + (workArea.Width() - width) / 2;
+    rect.top = workArea.top + (workArea.Height() - height) / 2;
+    rect.right = rect.left + width;
+    rect.bottom = rect.top + height;
+    return rect;
+}
+
+SCaptionStrip CaptionStripLayout(int clientWidth) {
+    const int width = std::max(clientWidth, 0);
+    SCaptionStrip layout;
+    layout.strip = {0, 0, width, kCaptionStripHeight};
+    layout.close = {std::max(width - kCaptionStripHeight, 0), 0, width, kCaptionStripHeight};
+    const int titleRight = std::max(layout.close.left - kCaptionTitleMargin, 0);
+    layout.title = {std::min(kCaptionTitleMargin, titleRight), 0, titleRight, kCaptionStripHeight};
+    return layout;
+}
+
+ECaptionHit HitCaptionStrip(const SCaptionStrip& layout, int x, int y) {
+    if (layout.close.Contains(x, y)) return ECaptionHit::Close;
+    if (layout.strip.Contains(x, y)) return ECaptionHit::Caption;
+    return ECaptionHit::None;
+}

@@ -1,0 +1,39 @@
+// Where the main frame opens (the work area when maximised, a restored rectangle inside it) and
+// the parts of the plain caption strip it draws until the table window's skinned caption lands.
+#pragma once
+
+#include <cstdint>
+
+struct SFrameRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// The restored frame: 1024 x 768 on a big screen, else 800 x 600 (each above that screen's
+// minimum tracking size), cut to the work area and centred in it.
+SFrameRect RestoredFrameRect(const SFrameRect& workArea, bool bigScreen);
+
+// The caption strip across the top of the frame's client area, in client coordinates: the title
+// on the left, a square close control on the right (drawn with lines, never a font's glyph).
+constexpr int kCaptionStripHeight = 24;
+constexpr int kCaptionTitleMargin = 8;
+constexpr int kCloseCrossInset = 7;  // from each side of the close control to its cross
+// The strip's colours as COLORREF values (0x00BBGGRR).
+constexpr uint32_t kCaptionStripColour = 0x00644020;
+constexpr uint32_t kCaptionInkColour = 0x00FFFFFF;
+
+struct SCaptionStrip {
+    SFrameRect strip;
+    SFrameRect title;
+    SFrameRect close;
+};
+SCaptionStrip CaptionStripLayout(int clientWidth);
+
+enum class ECaptionHit { None, Caption, Close };
+ECaptionHit HitCaptionStrip(const SCaptionStrip& layout, int x, int y);

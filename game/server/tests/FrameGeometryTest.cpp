@@ -1,0 +1,71 @@
+// The main frame's restored rectangle and its caption strip's layout and hit test.
+#include "FrameGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SRestoredCase {
+    const char* what;
+    SFrameRect workArea;
+    bool bigScreen;
+    SFrameRect expected;
+};
+
+TEST(FrameGeometry, RestoredFrameIsCentredInTheWorkAreaAndNeverLarger) {
+    const SRestoredCase cases[] = {
+        {"big screen", {0, 0, 1280, 1024}, true, {128, 128, 1152, 896}},
+        {"small screen", {0, 0, 800, 600}, false, {0, 0, 800, 600}},
+        {"work area below a taskbar", {0, 40, 1280, 1024}, true, {128, 148, 1152, 916}},
+        {"work area of a second monitor", {-1024, 0, 0, 768}, false, {-912, 84, -112, 684}},
+        {"work area smaller than the frame", {0, 0, 1024, 700}, true, {0, 0, 1024, 700}},
+        {"empty work area", {10, 10, 10, 10}, true, {10, 10, 10, 10}},
+        {"inverted work area", {10, 10, 0, 0}, false, {5, 5, 5, 5}},
+    };
+    for (const SRestoredCase& c : cases) {
+        const SFrameRect r = RestoredFrameRect(c.workArea, c.bigScreen);
+        EXPECT_EQ(r.left, c.expected.left) << c.what;
+        EXPECT_EQ(r.top, c.expected.top) << c.what;
+        EXPECT_EQ(r.right, c.expected.right) << c.what;
+        EXPECT_EQ(r.bottom, c.expected.bottom) << c.what;
+        EXPECT_GE(r.Width(), 0) << c.what;
+        EXPECT_GE(r.Height(), 0) << c.what;
+    }
+}
+
+TEST(FrameGeometry, CaptionStripHasTheTitleLeftAndASquareCloseControlRight) {
+    const SCaptionStrip wide = CaptionStripLayout(1280);
+    EXPECT_EQ(wide.strip.Width(), 1280);
+    EXPECT_EQ(wide.strip.Height(), kCaptionStripHeight);
+    EXPECT_EQ(wide.close.right, 1280);
+    EXPECT_EQ(wide.close.Width(), kCaptionStripHeight);
+    EXPECT_EQ(wide.close.Height(), kCaptionStripHeight);
+    EXPECT_EQ(wide.title.left, kCaptionTitleMargin);
+    EXPECT_EQ(wide.title.right, wide.close.left - kCaptionTitleMargin);
+
+    // Narrower than the close control and its margins: nothing goes negative or overlaps.
+    for (int width : {0, 5, kCaptionStripHeight, kCaptionStripHeight + kCaptionTitleMargin, -3}) {
+        const SCaptionStrip narrow = CaptionStripLayout(width);
+        EXPECT_GE(narrow.close.left, 0) << width;
+        EXPECT_GE(narrow.title.Width(), 0) << width;
+        EXPECT_LE(narrow.title.right, narrow.close.left) << width;
+        EXPECT_GE(narrow.strip.Width(), 0) << width;
+    }
+}
+
+TEST(FrameGeometry, HitTestTellsTheCloseControlFromTheCaptionAndTheRest) {
+    const SCaptionStrip layout = CaptionStripLayout(640);
+    const struct {
+        int x, y;
+        ECaptionHit expected;
+    } cases[] = {
+        {0, 0, ECaptionHit::Caption}, {615, 23, ECaptionHit::Caption},
+        {616, 0, ECaptionHit::Close}, {639, 23, ECaptionHit::Close},
+        {640, 10, ECaptionHit::None}, {320, 24, ECaptionHit::None},
+        {-1, 5, ECaptionHit::None},   {628, -1, ECaptionHit::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HitCaptionStrip(layout, c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+}  // namespace

@@ -50,6 +50,12 @@ void CSeatTestTable::OnTimer(UINT_PTR id) {
     if (onTimer) onTimer(id);
 }
 
+void CSeatTestTable::OnPaint() {
+    CPaintDC dc(m_hWnd);
+    BitBlt(dc.Get(), 0, 0, kHostWidth, kHostHeight, m_back.Get(), 0, 0, SRCCOPY);
+    if (onPaint) onPaint(dc.Get());
+}
+
 CTestCanvas::CTestCanvas(int width, int height, COLORREF fill)
     : m_width(width), m_height(height), m_dc(nullptr) {
     BITMAPINFO info = {};

@@ -52,10 +52,13 @@ public:
     const std::string& Folder() const { return m_folder; }
     // Seat timers (ids below 256) go to this handler, as the card table's OnTimer would.
     std::function<void(UINT_PTR)> onTimer;
+    // Called after the back buffer is copied to the window, as the table paints its seats.
+    std::function<void(HDC)> onPaint;
     std::vector<int16_t> drawnClocks;
 
 protected:
     void OnTimer(UINT_PTR id) override;
+    void OnPaint() override;
 
 private:
     std::string m_folder;

@@ -34,7 +34,6 @@ void InstallTestTimerPeriods(CTableWnd& table) {
     });
 }
 
-
 SFrameRect FrameRectOf(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 RECT RectOf(const SFrameRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 

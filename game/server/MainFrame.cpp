@@ -52,7 +52,7 @@ HMONITOR PrimaryMonitor() { return MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULT
 
 }  // namespace
 
-CMainFrame::CMainFrame() = default;
+CMainFrame::CMainFrame(CVelmotApp& app) : m_app(app) {}
 CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::CreateFrame() {
@@ -61,7 +61,7 @@ bool CMainFrame::CreateFrame() {
     const RECT place = InfoOf(PrimaryMonitor()).rcWork;
     const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_CAPTION;
     // The title is the user's own name; without a named user (the start-up failed) it is empty.
-    const char* title = theApp.m_pMe ? theApp.m_pMe->username : "";
+    const char* title = m_app.m_pMe ? m_app.m_pMe->username : "";
     if (!Create(nullptr, place, title, style, 0, 0, kClassName)) return false;
     // Creation gives every overlapped window a caption: take it away again, so that nothing of
     // Wine's caption (its buttons are glyphs of a font that may be missing) is ever drawn.
@@ -78,7 +78,7 @@ void CMainFrame::ShowMaximized() {
     WINDOWPLACEMENT placement = {};
     placement.length = sizeof placement;
     if (GetWindowPlacement(m_hWnd, &placement)) {
-        RECT restored = RectOf(RestoredFrameRect(FrameRectOf(monitor.rcWork), theApp.m_bBigScreen));
+        RECT restored = RectOf(RestoredFrameRect(FrameRectOf(monitor.rcWork), m_app.m_bBigScreen));
         OffsetRect(&restored, -monitor.rcWork.left, -monitor.rcWork.top);
         placement.rcNormalPosition = restored;
         placement.showCmd = SW_SHOWMAXIMIZED;
@@ -90,7 +90,7 @@ void CMainFrame::ShowMaximized() {
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_JOINTEAM_AGREE:
-            theApp.OnJoinTeamAgree(static_cast<int32_t>(wParam));
+            m_app.OnJoinTeamAgree(static_cast<int32_t>(wParam));
             return 0;
         case WM_NCCALCSIZE:
             // The client area is the whole window: no border or caption of the system's.
@@ -104,7 +104,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                                    monitor.rcWork.top - monitor.rcMonitor.top};
             info->ptMaxSize = {monitor.rcWork.right - monitor.rcWork.left,
                                monitor.rcWork.bottom - monitor.rcWork.top};
-            info->ptMinTrackSize = theApp.m_bBigScreen ? POINT{800, 600} : POINT{640, 480};
+            info->ptMinTrackSize = m_app.m_bBigScreen ? POINT{800, 600} : POINT{640, 480};
             return 0;
         }
         default:
@@ -115,18 +115,18 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (CWindow::OnCreate(create) == -1) return -1;
     SetMenu(m_hWnd, nullptr);
-    theApp.OnMainFrameCreated(m_hWnd);
+    m_app.OnMainFrameCreated(m_hWnd);
     // The table window fills the frame below the caption strip; its start creates the table
     // driver and the socket control and connects to the game server.
     RECT client = {};
     ::GetClientRect(m_hWnd, &client);
     client.top = std::min<LONG>(kCaptionStripHeight, client.bottom);
-    m_pTableWnd = std::make_unique<CTableWnd>(theApp);
+    m_pTableWnd = std::make_unique<CTableWnd>(m_app);
     InstallTestTimerPeriods(*m_pTableWnd);
     if (m_pTableWnd->CreateTableWnd(m_hWnd, client, kTableWindowId))
         m_pTableWnd->InitPanes();
     else
-        theApp.m_bStartupFailed = 1;
+        m_app.m_bStartupFailed = 1;
     m_bTableWndCreated = true;
     return 0;
 }
@@ -136,16 +136,16 @@ void CMainFrame::OnDestroy() {
     // The table (its driver, the socket, the controls) goes before the frame.
     m_bTableWndCreated = false;
     m_pTableWnd.reset();
-    theApp.OnMainFrameDestroyed();
+    m_app.OnMainFrameDestroyed();
     CWindow::OnDestroy();
 }
 
 void CMainFrame::OnClose() {
     CExitState state;
-    state.startupFailed = theApp.m_bStartupFailed != 0;
-    state.reviewMode = theApp.m_bReviewMode != 0;
-    state.countedPlayer = theApp.m_bPlayer != 0;
-    state.me = theApp.m_pMe;
+    state.startupFailed = m_app.m_bStartupFailed != 0;
+    state.reviewMode = m_app.m_bReviewMode != 0;
+    state.countedPlayer = m_app.m_bPlayer != 0;
+    state.me = m_app.m_pMe;
     // The table driver's leaving and reconnecting flags; no hand runs yet (no in-hand flag).
     if (const COrvPokeVelmotImp* driver = m_pTableWnd ? m_pTableWnd->GetTableDriver() : nullptr) {
         state.leaving = driver->IsLeaving();
@@ -156,7 +156,7 @@ void CMainFrame::OnClose() {
             DestroyWindow();
             break;
         case EExitDecision::RefuseForcedExit: {
-            theApp.PlaySkinWave("IDW_FAIL");
+            m_app.PlaySkinWave("IDW_FAIL");
             CTimerDialog notice;
             notice.SetText(kForcedExitRefusedText);
             notice.HideButtons();
@@ -172,7 +172,7 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::OnTimer(UINT_PTR id) {
     if (id == kJoinTeamTimerId) {
-        theApp.OnJoinTeamTimer();
+        m_app.OnJoinTeamTimer();
         KillTimer(kJoinTeamTimerId);
     } else if (COrvPokeVelmotImp* driver = m_pTableWnd ? m_pTableWnd->GetTableDriver() : nullptr) {
         driver->OnTableTimer(static_cast<unsigned>(id));

@@ -13,10 +13,12 @@
 #include <memory>
 
 class CTableWnd;
+class CVelmotApp;
 
 class CMainFrame : public CWindow {
 public:
-    CMainFrame();
+    // The application object outlives the frame: it owns it.
+    explicit CMainFrame(CVelmotApp& app);
     ~CMainFrame() override;
 
     // Creates the window, hidden, over the work area (its maximised size, so that its X window
@@ -43,6 +45,7 @@ protected:
     LRESULT OnEraseBkgnd(HDC dc) override;
 
 private:
+    CVelmotApp& m_app;
     std::unique_ptr<CTableWnd> m_pTableWnd;
     bool m_bTableWndCreated = false;  // the size handler does nothing before
 };

@@ -31,7 +31,7 @@ void CVelmotApp::ShowWindow(CStartGame* startGame) {
     if (!PrepareShowWindow()) return;
     LoadResourceLibraries(startGame);
     WriteStateFile("show");
-    auto frame = std::make_unique<CMainFrame>();
+    auto frame = std::make_unique<CMainFrame>(*this);
     if (!frame->CreateFrame()) {
         OutputDebugStringA("TarvekGame: the main frame could not be created\n");
         return;

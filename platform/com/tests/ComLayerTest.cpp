@@ -107,7 +107,35 @@ protected:
     }
 };
 
+// A class whose constructor fails as a push_back does when memory runs out.
+const CLSID kThrowingClassId = {
+    0x9d3b51e7, 0x20c4, 0x4f8a, {0xb6, 0x1e, 0x73, 0x0a, 0xc5, 0x42, 0x9f, 0x18}};
+
+class CThrowingObject : public CLocalObject {
+protected:
+    CThrowingObject() { throw std::bad_alloc(); }
+};
+
 }  // namespace
+
+TEST(ClassFactory, EndsAConstructorThatThrowsInOutOfMemory) {
+    static const CClassEntry kClasses[] = {{&kThrowingClassId, &CreateComObject<CThrowingObject>}};
+    g_module.Init(GetModuleHandleW(nullptr), kClasses, CModuleRegistration{});
+    CInterfacePtr<IClassFactory> factory;
+    ASSERT_EQ(g_module.GetClassObject(kThrowingClassId, IID_IClassFactory, factory.PutVoid()),
+              S_OK);
+    CInterfacePtr<IUnknown> object;
+    EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, object.PutVoid()), E_OUTOFMEMORY);
+    EXPECT_FALSE(object);
+    CInterfacePtr<IErrorInfo> error;
+    ASSERT_EQ(GetErrorInfo(0, error.Put()), S_OK);
+    BSTR description = nullptr;
+    error->GetDescription(&description);
+    EXPECT_STREQ(description, L"out of memory");
+    SysFreeString(description);
+    factory.Reset();
+    EXPECT_EQ(g_module.LockCount(), 0) << "the half-made object gave its lock back";
+}
 
 TEST(LocalServerModule, RegistersClassObjectsThatDoNotKeepTheServerRunning) {
     static const CClassEntry kLocalClasses[] = {{&kLocalClassId, &CreateComObject<CLocalObject>}};

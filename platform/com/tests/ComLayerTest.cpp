@@ -9,12 +9,14 @@
 #include "ServerModule.h"
 #include "TestControl.h"
 #include "TestSupport.h"
+#include "WinTesting.h"
 
 #include <ole2.h>
 #include <olectl.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -480,6 +482,72 @@ TEST_F(ContainerTest, HostsAWindowedControlAsAChildWithItsControlId) {
     EXPECT_FALSE(controls->HasControl(7));
 }
 
+TEST_F(ContainerTest, AWindowedControlPaintsTheScreenAsItsPrintClientCapture) {
+    ASSERT_EQ(controls->CreateControl(CLSID_TestWindowedControl, 7, RECT{10, 20, 110, 70}), S_OK);
+    const HWND window = controls->ControlWindow(7);
+    ASSERT_NE(window, nullptr);
+    SetWindowPos(host, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    RedrawWindow(host, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpPendingMessages();
+
+    const CCapture printed(window);
+    ASSERT_EQ(printed.Width(), 100);
+    ASSERT_EQ(printed.Height(), 50);
+    EXPECT_TRUE(printed.IsSolid(RECT{0, 0, 25, 12}, kTestControlMarkColour));
+    EXPECT_TRUE(printed.IsSolid(RECT{25, 0, 100, 50}, kTestControlColour));
+    EXPECT_TRUE(printed.IsSolid(RECT{0, 12, 25, 50}, kTestControlColour));
+    // What WM_PAINT put on the display, taken from it, is the same picture.
+    const CCapture screen = CCapture::FromScreen(window);
+    EXPECT_TRUE(screen == printed) << "screen at (0, 0): " << std::hex << screen.Pixel(0, 0)
+                                   << ", at (50, 25): " << screen.Pixel(50, 25);
+    EXPECT_TRUE(screen.WritePng(MakeTestFolder("com_layer_tests") + "\\windowed_control.png"));
+}
+
+TEST_F(ContainerTest, AWindowedControlThatThrowsInDrawingOrAHandlerIsCaughtAndReported) {
+    ASSERT_EQ(controls->CreateControl(CLSID_TestWindowedControl, 7, RECT{0, 0, 100, 50}), S_OK);
+    const HWND window = controls->ControlWindow(7);
+    CInterfacePtr<ITestControl> control;
+    ASSERT_EQ(controls->QueryControl(7, control), S_OK);
+    CInterfacePtr<IViewObject> view;
+    ASSERT_EQ(control.As(view), S_OK);
+    ASSERT_EQ(control->SetValue(kTestControlFailValue), S_OK);
+
+    // Drawing for the host: the exception becomes an error result with an error object.
+    const CCapture blank(window);  // made first, for its memory device context's screen
+    HDC screen = GetDC(nullptr);
+    const RECTL bounds = {0, 0, 100, 50};
+    EXPECT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, screen, &bounds, nullptr,
+                         nullptr, 0),
+              E_UNEXPECTED);
+    ReleaseDC(nullptr, screen);
+    CInterfacePtr<IErrorInfo> error;
+    ASSERT_EQ(GetErrorInfo(0, error.Put()), S_OK);
+    BSTR description = nullptr;
+    error->GetDescription(&description);
+    EXPECT_STREQ(description, L"unexpected failure");
+    SysFreeString(description);
+
+    // Painting and a click: the window layer's guard catches and says so; the window lives on.
+    {
+        CDebugOutputRecorder output;
+        const CCapture failed(window);
+        EXPECT_EQ(failed.CountOtherThan(RECT{0, 0, 100, 50}, RGB(1, 2, 3)), 0)
+            << "nothing is copied from a paint that failed";
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)), 0);
+        EXPECT_NE(output.Text().find("test control: draw failed"), std::string::npos)
+            << output.Text();
+        EXPECT_NE(output.Text().find("test control: click failed"), std::string::npos)
+            << output.Text();
+    }
+    EXPECT_TRUE(IsWindow(window));
+    ASSERT_EQ(control->SetValue(0), S_OK);
+    EXPECT_TRUE(CCapture(window).IsSolid(RECT{25, 12, 100, 50}, kTestControlColour));
+    control.Reset();
+    view.Reset();
+}
+
 TEST_F(ContainerTest, HostsAControlWithoutPictureAndRoutesEventsByControlIdAndDispid) {
     ASSERT_EQ(controls->CreateControl(L"ComTest.Plain", 8, RECT{}), S_OK);
     ASSERT_EQ(controls->CreateControl(CLSID_TestWindowedControl, 9, RECT{0, 0, 20, 20}), S_OK);
@@ -511,6 +579,69 @@ TEST_F(ContainerTest, HostsAControlWithoutPictureAndRoutesEventsByControlIdAndDi
     EXPECT_FALSE(controls->HasControl(8));
     eight.Reset();
     nine.Reset();
+}
+
+// A copy of the test server under its own name, loaded and unloaded by the test alone (the
+// server itself stays loaded for the whole program), serving the windowed control.
+class CServerCopy {
+public:
+    explicit CServerCopy(const std::wstring& path) : m_library(LoadLibraryW(path.c_str())) {
+        if (!m_library) return;
+        using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
+        auto get = reinterpret_cast<GetClassObjectFn>(
+            reinterpret_cast<void*>(GetProcAddress(m_library, "DllGetClassObject")));
+        CInterfacePtr<IUnknown> factory;
+        if (get && SUCCEEDED(get(CLSID_TestWindowedControl, IID_IUnknown, factory.PutVoid())))
+            // Found before the registry's entry, so the container makes the copy's control.
+            CoRegisterClassObject(CLSID_TestWindowedControl, factory.Get(), CLSCTX_INPROC_SERVER,
+                                  REGCLS_MULTIPLEUSE, &m_cookie);
+    }
+    // Withdraws the class object; true when the copy could unload and did.
+    bool Unload() {
+        if (m_cookie) CoRevokeClassObject(m_cookie);
+        m_cookie = 0;
+        using CanUnloadFn = HRESULT(STDAPICALLTYPE*)();
+        auto canUnload = reinterpret_cast<CanUnloadFn>(
+            reinterpret_cast<void*>(GetProcAddress(m_library, "DllCanUnloadNow")));
+        const bool unloadable = canUnload && canUnload() == S_OK;
+        FreeLibrary(m_library);
+        return unloadable;
+    }
+    HMODULE Library() const { return m_library; }
+    bool IsServing() const { return m_cookie != 0; }
+
+private:
+    HMODULE m_library;
+    DWORD m_cookie = 0;
+};
+
+TEST_F(ContainerTest, AWindowedControlIsMadeAgainAfterItsDllIsUnloadedAndLoadedAgain) {
+    const std::wstring copy = TestProgramFolder() + L"comtest_server_copy.dll";
+    ASSERT_TRUE(CopyFileW((TestProgramFolder() + kServerName).c_str(), copy.c_str(), FALSE));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CServerCopy server(copy);
+        ASSERT_NE(server.Library(), nullptr);
+        ASSERT_TRUE(server.IsServing());
+        ASSERT_EQ(controls->CreateControl(CLSID_TestWindowedControl, 7, RECT{0, 0, 60, 40}), S_OK);
+        const HWND window = controls->ControlWindow(7);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(reinterpret_cast<HMODULE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)),
+                  server.Library());
+        EXPECT_TRUE(CCapture(window).IsSolid(RECT{15, 10, 60, 40}, kTestControlColour));
+        char className[64] = {};
+        ASSERT_GT(GetClassNameA(window, className, sizeof className), 0);
+        controls->DestroyControl(7);
+
+        const HMODULE library = server.Library();
+        ASSERT_TRUE(server.Unload());
+        EXPECT_EQ(GetModuleHandleW(copy.c_str()), nullptr);
+        WNDCLASSEXA left = {};
+        left.cbSize = sizeof left;
+        EXPECT_FALSE(GetClassInfoExA(library, className, &left))
+            << "the class went with the DLL's image";
+    }
+    DeleteFileW(copy.c_str());
 }
 
 TEST_F(ContainerTest, RefusesATakenIdAndKeepsNothingOfAFailedControl) {

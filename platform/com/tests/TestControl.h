@@ -9,8 +9,16 @@
 #include "ProvideClassInfo.h"
 #include "WindowedControl.h"
 
-// Colour the windowed test control paints its whole window with.
+#include "Gdi.h"
+
+#include <stdexcept>
+
+// The windowed test control paints its whole window in one colour, with a mark of another in
+// its top left quarter, so that a picture of it shows which part went where.
 constexpr COLORREF kTestControlColour = RGB(10, 200, 30);
+constexpr COLORREF kTestControlMarkColour = RGB(200, 40, 90);
+// A value that makes the windowed test control throw from its drawing and its mouse handler.
+constexpr short kTestControlFailValue = -13;
 
 // The test interface over either control base.
 template <class Base>
@@ -72,6 +80,8 @@ protected:
         Base::FinalRelease();
     }
 
+    short Value() const { return m_value; }
+
 private:
     short m_value = 0;
     CConnectionPoint m_events;
@@ -86,8 +96,16 @@ class CTestWindowedControl : public CTestControl<CWindowedControl> {
 protected:
     CTestWindowedControl() : CTestControl(CLSID_TestWindowedControl) {}
     void OnDraw(HDC dc, const RECT& bounds) override {
-        HBRUSH brush = CreateSolidBrush(kTestControlColour);
-        FillRect(dc, &bounds, brush);
-        DeleteObject(brush);
+        if (Value() == kTestControlFailValue) throw std::runtime_error("test control: draw failed");
+        CBrush fill(CreateSolidBrush(kTestControlColour));
+        FillRect(dc, &bounds, fill.Get());
+        const RECT mark = {bounds.left, bounds.top, bounds.left + (bounds.right - bounds.left) / 4,
+                           bounds.top + (bounds.bottom - bounds.top) / 4};
+        CBrush markFill(CreateSolidBrush(kTestControlMarkColour));
+        FillRect(dc, &mark, markFill.Get());
+    }
+    void OnLButtonDown(UINT, POINT) override {
+        if (Value() == kTestControlFailValue)
+            throw std::runtime_error("test control: click failed");
     }
 };

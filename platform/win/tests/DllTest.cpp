@@ -38,9 +38,17 @@ TEST(LayerInADll, KeepsItsInstanceClassesAndObjectsApartFromTheExe) {
     EXPECT_EQ(SendMessageA(dllWindow, WM_USER + 1, 0, 0), 77);
     EXPECT_EQ(SendMessageA(exeWindow.GetHwnd(), WM_USER + 1, 0, 0), 0);
 
+    char className[64] = {};
+    ASSERT_GT(GetClassNameA(dllWindow, className, sizeof className), 0);
     destroy();
     EXPECT_FALSE(IsWindow(dllWindow));
     FreeLibrary(dll);
+    // Unloaded: the DLL's classes went with its image, so a reload registers them afresh.
+    WNDCLASSEXA left = {};
+    left.cbSize = sizeof left;
+    EXPECT_FALSE(GetClassInfoExA(dll, className, &left));
+    ASSERT_NE(GetClassInfoExA(GetModuleInstance(), className, &left), FALSE)
+        << "the exe's class of the same name stays";
 }
 
 }  // namespace

@@ -38,22 +38,14 @@ bool IsUsableCode(short code) { return code == 0 || ProxyKindFromCode(code) != E
 
 COrvSocket::COrvSocket()
     : CControlBase(CLSID_OrvSock),
-      CProvideClassInfo2Impl(CLSID_OrvSock, &DIID__IOrvSocketEvents),
-      CSupportErrorInfoImpl(IID_IOrvSocket),
-      m_events(*this, DIID__IOrvSocketEvents) {
-    AddConnectionPoint(m_events);
-}
+      CControlInterfaces(*this, CLSID_OrvSock, DIID__IOrvSocketEvents, IID_IOrvSocket) {}
 
 COrvSocket::~COrvSocket() = default;
 
 IUnknown* COrvSocket::FindInterface(REFIID iid) {
     if (IsEqualIID(iid, IID_IOrvSocket) || IsEqualIID(iid, IID_IDispatch))
         return static_cast<IOrvSocket*>(this);
-    if (IsEqualIID(iid, IID_IConnectionPointContainer))
-        return static_cast<IConnectionPointContainer*>(this);
-    if (IsEqualIID(iid, IID_IProvideClassInfo) || IsEqualIID(iid, IID_IProvideClassInfo2))
-        return static_cast<IProvideClassInfo2*>(this);
-    if (IsEqualIID(iid, IID_ISupportErrorInfo)) return static_cast<ISupportErrorInfo*>(this);
+    if (IUnknown* found = FindControlInterface(iid)) return found;
     return CControlBase::FindInterface(iid);
 }
 
@@ -70,7 +62,7 @@ HRESULT COrvSocket::FinalConstruct() {
 }
 
 void COrvSocket::FinalRelease() {
-    m_events.UnadviseAll();
+    UnadviseAllPoints();
     if (m_connection) m_connection->Retire();
     m_connection = nullptr;
     CControlBase::FinalRelease();
@@ -132,7 +124,7 @@ STDMETHODIMP COrvSocket::SetOption(LONG value) {
 }
 
 void COrvSocket::OnSocketConnected(bool connected) {
-    m_events.FireShorts(DISPID_ORVSOCK_CONNECTED, {static_cast<short>(connected ? 1 : 0)});
+    Events().FireShorts(DISPID_ORVSOCK_CONNECTED, {static_cast<short>(connected ? 1 : 0)});
 }
 
 void COrvSocket::OnSocketData(const uint8_t* data, size_t count) {
@@ -143,5 +135,5 @@ void COrvSocket::OnSocketData(const uint8_t* data, size_t count) {
     VariantInit(&args[1]);
     args[1].vt = VT_I4;
     args[1].lVal = static_cast<LONG>(count);
-    m_events.Fire(DISPID_ORVSOCK_DATAARRIVED, args, 2);
+    Events().Fire(DISPID_ORVSOCK_DATAARRIVED, args, 2);
 }

@@ -65,6 +65,10 @@ protected:
     CConnectionPointContainerImpl() = default;
     ~CConnectionPointContainerImpl() = default;
     void AddConnectionPoint(CConnectionPoint& point) { m_points.push_back(&point); }
+    // Drops the connections of every point (the owner's FinalRelease).
+    void UnadviseAllPoints() {
+        for (CConnectionPoint* point : m_points) point->UnadviseAll();
+    }
 
 private:
     std::vector<CConnectionPoint*> m_points;

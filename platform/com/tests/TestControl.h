@@ -2,11 +2,9 @@
 #pragma once
 
 #include "ComTest.h"
-#include "ConnectionPoint.h"
 #include "ControlBase.h"
+#include "ControlInterfaces.h"
 #include "DispatchImpl.h"
-#include "ErrorInfo.h"
-#include "ProvideClassInfo.h"
 #include "WindowedControl.h"
 
 #include "Gdi.h"
@@ -22,11 +20,7 @@ constexpr short kTestControlFailValue = -13;
 
 // The test interface over either control base.
 template <class Base>
-class CTestControl : public Base,
-                     public CDispatchImpl<ITestControl>,
-                     public CConnectionPointContainerImpl,
-                     public CProvideClassInfo2Impl,
-                     public CSupportErrorInfoImpl {
+class CTestControl : public Base, public CDispatchImpl<ITestControl>, public CControlInterfaces {
 public:
     STDMETHODIMP Add(LONG a, LONG b, LONG* sum) override {
         if (!sum) return E_POINTER;
@@ -44,11 +38,11 @@ public:
     }
     STDMETHODIMP ChangeValue(short value) override {
         m_value = value;
-        m_events.FireShorts(1, {value});
+        this->Events().FireShorts(1, {value});
         return S_OK;
     }
     STDMETHODIMP FirePair(short a, short b) override {
-        m_events.FireShorts(2, {a, b});
+        this->Events().FireShorts(2, {a, b});
         return S_OK;
     }
     STDMETHODIMP Fail() override {
@@ -58,25 +52,17 @@ public:
 protected:
     explicit CTestControl(const CLSID& clsid)
         : Base(clsid),
-          CProvideClassInfo2Impl(clsid, &DIID__ITestControlEvents),
-          CSupportErrorInfoImpl(IID_ITestControl),
-          m_events(*this, DIID__ITestControlEvents) {
-        AddConnectionPoint(m_events);
-    }
+          CControlInterfaces(*this, clsid, DIID__ITestControlEvents, IID_ITestControl) {}
 
     IUnknown* FindInterface(REFIID iid) override {
         if (IsEqualIID(iid, IID_ITestControl) || IsEqualIID(iid, IID_IDispatch))
             return static_cast<ITestControl*>(this);
-        if (IsEqualIID(iid, IID_IConnectionPointContainer))
-            return static_cast<IConnectionPointContainer*>(this);
-        if (IsEqualIID(iid, IID_IProvideClassInfo) || IsEqualIID(iid, IID_IProvideClassInfo2))
-            return static_cast<IProvideClassInfo2*>(this);
-        if (IsEqualIID(iid, IID_ISupportErrorInfo)) return static_cast<ISupportErrorInfo*>(this);
+        if (IUnknown* found = this->FindControlInterface(iid)) return found;
         return Base::FindInterface(iid);
     }
 
     void FinalRelease() override {
-        m_events.UnadviseAll();
+        this->UnadviseAllPoints();
         Base::FinalRelease();
     }
 
@@ -84,7 +70,6 @@ protected:
 
 private:
     short m_value = 0;
-    CConnectionPoint m_events;
 };
 
 class CTestPlainControl : public CTestControl<CControlBase> {

@@ -128,12 +128,6 @@ void COrvSocket::OnSocketConnected(bool connected) {
 }
 
 void COrvSocket::OnSocketData(const uint8_t* data, size_t count) {
-    VARIANT args[2];
-    VariantInit(&args[0]);
-    args[0].vt = VT_I8;
-    args[0].llVal = static_cast<LONGLONG>(reinterpret_cast<LONG_PTR>(data));
-    VariantInit(&args[1]);
-    args[1].vt = VT_I4;
-    args[1].lVal = static_cast<LONG>(count);
-    Events().Fire(DISPID_ORVSOCK_DATAARRIVED, args, 2);
+    Events().Fire(DISPID_ORVSOCK_DATAARRIVED,
+                  {CVariant::Address(data), CVariant::Long(static_cast<LONG>(count))});
 }

@@ -9,6 +9,7 @@
 #include "ServerModule.h"
 #include "TestControl.h"
 #include "TestSupport.h"
+#include "Variant.h"
 #include "WinTesting.h"
 
 #include <ole2.h>
@@ -70,24 +71,16 @@ CComObjectRef<CRecordingSink> MakeSink(int name = 0, std::vector<int>* order = n
     return sink;
 }
 
-HRESULT InvokeByName(IDispatch* object, const wchar_t* name, std::vector<VARIANT> argsInOrder,
-                     VARIANT* result) {
+HRESULT InvokeByName(IDispatch* object, const wchar_t* name,
+                     std::initializer_list<CVariant> argsInOrder, VARIANT* result) {
     DISPID id = 0;
     LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
     HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
     if (FAILED(hr)) return hr;
-    std::vector<VARIANT> reversed(argsInOrder.rbegin(), argsInOrder.rend());
+    std::vector<VARIANT> reversed = ReversedArgs(argsInOrder);
     DISPPARAMS params = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
     return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result,
                           nullptr, nullptr);
-}
-
-VARIANT Long(LONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
 }
 
 // A class served by the test program's own module, as a local server serves its classes.
@@ -137,6 +130,46 @@ TEST(ClassFactory, EndsAConstructorThatThrowsInOutOfMemory) {
     SysFreeString(description);
     factory.Reset();
     EXPECT_EQ(g_module.LockCount(), 0) << "the half-made object gave its lock back";
+}
+
+TEST(Variant, OwnsItsValueMovesItAndGivesDispatchArgumentsLastFirst) {
+    CVariant text = CVariant::Text(L"host\u62F1");
+    ASSERT_EQ(text.Get().vt, VT_BSTR);
+    EXPECT_EQ(SysStringLen(text.Get().bstrVal), 5u);
+    EXPECT_STREQ(text.Get().bstrVal, L"host\u62F1");
+    CVariant moved = std::move(text);
+    EXPECT_EQ(text.Get().vt, VT_EMPTY) << "the moved-from owner frees nothing";
+    EXPECT_EQ(moved.Get().vt, VT_BSTR);
+    moved = CVariant::Long(7);
+    EXPECT_EQ(moved.Get().vt, VT_I4);
+    EXPECT_EQ(moved.Receive()->vt, VT_EMPTY) << "a result slot starts empty";
+    EXPECT_EQ(CVariant::Text(L"").Get().vt, VT_BSTR);
+
+    const char bytes[2] = {};
+    const std::vector<VARIANT> reversed =
+        ReversedArgs({CVariant::Short(-3), CVariant::Long(70000), CVariant::Address(bytes)});
+    ASSERT_EQ(reversed.size(), 3u);
+    EXPECT_EQ(reversed[0].vt, VT_I8);
+    EXPECT_EQ(reversed[0].llVal, reinterpret_cast<LONG_PTR>(bytes));
+    EXPECT_EQ(reversed[1].vt, VT_I4);
+    EXPECT_EQ(reversed[1].lVal, 70000);
+    EXPECT_EQ(reversed[2].vt, VT_I2);
+    EXPECT_EQ(reversed[2].iVal, -3);
+
+    struct SBoolCase {
+        VARTYPE type;
+        VARIANT_BOOL value;
+        bool isTrue;
+    };
+    for (const SBoolCase& c :
+         {SBoolCase{VT_BOOL, VARIANT_TRUE, true}, SBoolCase{VT_BOOL, VARIANT_FALSE, false},
+          SBoolCase{VT_I2, 1, false}, SBoolCase{VT_EMPTY, 0, false}}) {
+        CVariant result;
+        VARIANT* slot = result.Receive();
+        slot->vt = c.type;
+        slot->boolVal = c.value;
+        EXPECT_EQ(result.IsTrue(), c.isTrue) << c.type << " " << c.value;
+    }
 }
 
 TEST(LocalServerModule, RegistersClassObjectsThatDoNotKeepTheServerRunning) {
@@ -286,13 +319,14 @@ TEST(Dispatch, GivesTheVtableAnswersFromTheTypeLibrary) {
     ASSERT_TRUE(control);
     LONG sum = 0;
     ASSERT_EQ(control->Add(40, 2, &sum), S_OK);
-    VARIANT result;
-    VariantInit(&result);
-    ASSERT_EQ(InvokeByName(control.Get(), L"Add", {Long(40), Long(2)}, &result), S_OK);
-    EXPECT_EQ(result.vt, VT_I4);
-    EXPECT_EQ(result.lVal, sum);
+    CVariant result;
+    ASSERT_EQ(InvokeByName(control.Get(), L"Add", {CVariant::Long(40), CVariant::Long(2)},
+                           result.Receive()),
+              S_OK);
+    EXPECT_EQ(result.Get().vt, VT_I4);
+    EXPECT_EQ(result.Get().lVal, sum);
     // A 32-bit argument is converted to the method's 16-bit parameter.
-    ASSERT_EQ(InvokeByName(control.Get(), L"SetValue", {Long(-7)}, nullptr), S_OK);
+    ASSERT_EQ(InvokeByName(control.Get(), L"SetValue", {CVariant::Long(-7)}, nullptr), S_OK);
     short value = 0;
     control->GetValue(&value);
     EXPECT_EQ(value, -7);

@@ -1,6 +1,8 @@
 // COrvSocket: the COM methods of the socket control, each a conversion and one connection call.
 #include "OrvSocket.h"
 
+#include "AnsiText.h"
+
 #include <olectl.h>
 
 #include <string>
@@ -8,14 +10,10 @@
 
 namespace {
 
-// A BSTR as ANSI text (the system code page, as the lobby's settings are).
-std::string AnsiText(BSTR text) {
-    const int length = text ? static_cast<int>(SysStringLen(text)) : 0;
-    if (length == 0) return {};
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(bytes > 0 ? bytes : 0, '\0');
-    if (bytes > 0) WideCharToMultiByte(CP_ACP, 0, text, length, &out[0], bytes, nullptr, nullptr);
-    return out;
+// The characters of a BSTR (null is empty). Host and user names become ANSI texts through
+// WideToAnsi, in the system code page as the lobby's settings are.
+std::wstring_view BstrText(BSTR text) {
+    return text ? std::wstring_view(text, SysStringLen(text)) : std::wstring_view();
 }
 
 // A BSTR password as ANSI text in a wiped buffer; no other copy is left behind.
@@ -77,7 +75,7 @@ STDMETHODIMP COrvSocket::Close() {
 
 STDMETHODIMP COrvSocket::Connect(BSTR host, LONG port, VARIANT_BOOL* started) {
     return GuardComMethod(IID_IOrvSocket, [&] {
-        const bool ok = m_connection->Connect(AnsiText(host), port);
+        const bool ok = m_connection->Connect(WideToAnsi(BstrText(host)), port);
         if (started) *started = ok ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     });
@@ -96,16 +94,17 @@ STDMETHODIMP COrvSocket::Send(LONG_PTR address, short count, short, short* accep
 
 STDMETHODIMP COrvSocket::SetProxy(short kind, BSTR host, LONG port) {
     return GuardComMethod(IID_IOrvSocket, [&] {
-        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind), AnsiText(host), port,
-                               std::string(), CSecretText());
+        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind),
+                               WideToAnsi(BstrText(host)), port, std::string(), CSecretText());
         return S_OK;
     });
 }
 
 STDMETHODIMP COrvSocket::SetProxyAuth(short kind, BSTR host, LONG port, BSTR user, BSTR password) {
     return GuardComMethod(IID_IOrvSocket, [&] {
-        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind), AnsiText(host), port,
-                               AnsiText(user), SecretText(password));
+        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind),
+                               WideToAnsi(BstrText(host)), port, WideToAnsi(BstrText(user)),
+                               SecretText(password));
         return S_OK;
     });
 }

@@ -164,3 +164,5 @@ function(tarvek_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/ComDll.cmake)

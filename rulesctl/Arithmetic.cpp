@@ -17,11 +17,8 @@ const card* CardsAt(LONG_PTR address) { return reinterpret_cast<const card*>(add
 
 CArithmetic::CArithmetic()
     : CControlBase(CLSID_Arithmetic),
-      CProvideClassInfo2Impl(CLSID_Arithmetic, &DIID__IArithmeticEvents),
-      CSupportErrorInfoImpl(IID_IArithmetic),
-      m_events(*this, DIID__IArithmeticEvents),
+      CControlInterfaces(*this, CLSID_Arithmetic, DIID__IArithmeticEvents, IID_IArithmetic),
       m_propertyNotify(*this, IID_IPropertyNotifySink) {
-    AddConnectionPoint(m_events);
     AddConnectionPoint(m_propertyNotify);
 }
 
@@ -31,17 +28,12 @@ IUnknown* CArithmetic::FindInterface(REFIID iid) {
     if (IsEqualIID(iid, IID_IArithmetic) || IsEqualIID(iid, IID_ICommArithmetic) ||
         IsEqualIID(iid, IID_IDispatch))
         return static_cast<IArithmetic*>(this);
-    if (IsEqualIID(iid, IID_IConnectionPointContainer))
-        return static_cast<IConnectionPointContainer*>(this);
-    if (IsEqualIID(iid, IID_IProvideClassInfo) || IsEqualIID(iid, IID_IProvideClassInfo2))
-        return static_cast<IProvideClassInfo2*>(this);
-    if (IsEqualIID(iid, IID_ISupportErrorInfo)) return static_cast<ISupportErrorInfo*>(this);
+    if (IUnknown* found = FindControlInterface(iid)) return found;
     return CControlBase::FindInterface(iid);
 }
 
 void CArithmetic::FinalRelease() {
-    m_events.UnadviseAll();
-    m_propertyNotify.UnadviseAll();
+    UnadviseAllPoints();
     if (m_pPokeArithmetic) m_pPokeArithmetic->SetEventSink(nullptr);
     m_pPokeArithmetic.reset();
     m_retiredRules.clear();
@@ -76,15 +68,15 @@ HRESULT CArithmetic::WithRules(const char* method, Body&& body) {
 }
 
 void CArithmetic::StartNewHand(int16_t firstloc) {
-    m_events.FireShorts(DISPID_ARITHMETIC_STARTNEWHAND, {firstloc});
+    Events().FireShorts(DISPID_ARITHMETIC_STARTNEWHAND, {firstloc});
 }
 
 void CArithmetic::StartNewTrick(int16_t loc) {
-    m_events.FireShorts(DISPID_ARITHMETIC_STARTNEWTRICK, {loc});
+    Events().FireShorts(DISPID_ARITHMETIC_STARTNEWTRICK, {loc});
 }
 
 void CArithmetic::OnReceiveCards(int16_t maxloc, int16_t nextloc) {
-    m_events.FireShorts(DISPID_ARITHMETIC_ONRECEIVECARDS, {maxloc, nextloc});
+    Events().FireShorts(DISPID_ARITHMETIC_ONRECEIVECARDS, {maxloc, nextloc});
 }
 
 STDMETHODIMP CArithmetic::SetSubType(short subtype) {

@@ -5,10 +5,9 @@
 
 #include "ConnectionPoint.h"
 #include "ControlBase.h"
+#include "ControlInterfaces.h"
 #include "DispatchImpl.h"
-#include "ErrorInfo.h"
 #include "Pig.h"
-#include "ProvideClassInfo.h"
 #include "RulesEvents.h"
 #include "tarvek.h"
 
@@ -17,9 +16,7 @@
 
 class CArithmetic : public CControlBase,
                     public CDispatchImpl<IArithmetic>,
-                    public CConnectionPointContainerImpl,
-                    public CProvideClassInfo2Impl,
-                    public CSupportErrorInfoImpl,
+                    public CControlInterfaces,
                     private IRulesEvents {
 public:
     // ICommArithmetic
@@ -90,6 +87,5 @@ private:
     std::vector<std::unique_ptr<CPig>> m_retiredRules;
     int m_callDepth = 0;
 
-    CConnectionPoint m_events;
     CConnectionPoint m_propertyNotify;  // offered to hosts; the control has no properties to notify
 };

@@ -4,6 +4,7 @@
 #include "ClassFactory.h"
 #include "Resource.h"
 #include "ServerModule.h"
+#include "Window.h"
 
 namespace {
 
@@ -26,10 +27,13 @@ const CModuleRegistration kRegistration = {IDR_ARITHMETIC,
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         DisableThreadLibraryCalls(instance);
         g_module.Init(instance, kClasses, kRegistration);
+    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+        // Unloaded while the process goes on: the window classes go with the image.
+        CWindow::UnregisterWindowClasses();
     }
     return TRUE;
 }

@@ -1,10 +1,10 @@
 // OrvSock.dll: the socket control's class table and DllMain (the four exports come from
 // tarvek_com_inproc).
 #include "ClassFactory.h"
-#include "Module.h"
 #include "OrvSocket.h"
 #include "Resource.h"
 #include "ServerModule.h"
+#include "Window.h"
 
 namespace {
 
@@ -36,12 +36,11 @@ extern "C" void WINAPI OrvSockTestSetConnectTimeout(UINT milliseconds) {
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         DisableThreadLibraryCalls(instance);
-        SetModuleInstance(instance);
         g_module.Init(instance, kClasses, kRegistration);
     } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
-        // Unloaded while the process goes on: no window of the class is left (each connection
-        // destroys its window), so the class can go with the image.
-        UnregisterClassA(CSocketConnection::kWindowClassName, instance);
+        // Unloaded while the process goes on: no window of the layer is left (each connection
+        // destroys its window), so the classes can go with the image.
+        CWindow::UnregisterWindowClasses();
     }
     return TRUE;
 }

@@ -1,6 +1,8 @@
 // COrvSocket: the COM methods of the socket control, each a conversion and one connection call.
 #include "OrvSocket.h"
 
+#include "AnsiText.h"
+
 #include <olectl.h>
 
 #include <string>
@@ -8,14 +10,10 @@
 
 namespace {
 
-// A BSTR as ANSI text (the system code page, as the lobby's settings are).
-std::string AnsiText(BSTR text) {
-    const int length = text ? static_cast<int>(SysStringLen(text)) : 0;
-    if (length == 0) return {};
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(bytes > 0 ? bytes : 0, '\0');
-    if (bytes > 0) WideCharToMultiByte(CP_ACP, 0, text, length, &out[0], bytes, nullptr, nullptr);
-    return out;
+// The characters of a BSTR (null is empty). Host and user names become ANSI texts through
+// WideToAnsi, in the system code page as the lobby's settings are.
+std::wstring_view BstrText(BSTR text) {
+    return text ? std::wstring_view(text, SysStringLen(text)) : std::wstring_view();
 }
 
 // A BSTR password as ANSI text in a wiped buffer; no other copy is left behind.
@@ -38,22 +36,14 @@ bool IsUsableCode(short code) { return code == 0 || ProxyKindFromCode(code) != E
 
 COrvSocket::COrvSocket()
     : CControlBase(CLSID_OrvSock),
-      CProvideClassInfo2Impl(CLSID_OrvSock, &DIID__IOrvSocketEvents),
-      CSupportErrorInfoImpl(IID_IOrvSocket),
-      m_events(*this, DIID__IOrvSocketEvents) {
-    AddConnectionPoint(m_events);
-}
+      CControlInterfaces(*this, CLSID_OrvSock, DIID__IOrvSocketEvents, IID_IOrvSocket) {}
 
 COrvSocket::~COrvSocket() = default;
 
 IUnknown* COrvSocket::FindInterface(REFIID iid) {
     if (IsEqualIID(iid, IID_IOrvSocket) || IsEqualIID(iid, IID_IDispatch))
         return static_cast<IOrvSocket*>(this);
-    if (IsEqualIID(iid, IID_IConnectionPointContainer))
-        return static_cast<IConnectionPointContainer*>(this);
-    if (IsEqualIID(iid, IID_IProvideClassInfo) || IsEqualIID(iid, IID_IProvideClassInfo2))
-        return static_cast<IProvideClassInfo2*>(this);
-    if (IsEqualIID(iid, IID_ISupportErrorInfo)) return static_cast<ISupportErrorInfo*>(this);
+    if (IUnknown* found = FindControlInterface(iid)) return found;
     return CControlBase::FindInterface(iid);
 }
 
@@ -70,7 +60,7 @@ HRESULT COrvSocket::FinalConstruct() {
 }
 
 void COrvSocket::FinalRelease() {
-    m_events.UnadviseAll();
+    UnadviseAllPoints();
     if (m_connection) m_connection->Retire();
     m_connection = nullptr;
     CControlBase::FinalRelease();
@@ -85,7 +75,7 @@ STDMETHODIMP COrvSocket::Close() {
 
 STDMETHODIMP COrvSocket::Connect(BSTR host, LONG port, VARIANT_BOOL* started) {
     return GuardComMethod(IID_IOrvSocket, [&] {
-        const bool ok = m_connection->Connect(AnsiText(host), port);
+        const bool ok = m_connection->Connect(WideToAnsi(BstrText(host)), port);
         if (started) *started = ok ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     });
@@ -104,16 +94,17 @@ STDMETHODIMP COrvSocket::Send(LONG_PTR address, short count, short, short* accep
 
 STDMETHODIMP COrvSocket::SetProxy(short kind, BSTR host, LONG port) {
     return GuardComMethod(IID_IOrvSocket, [&] {
-        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind), AnsiText(host), port,
-                               std::string(), CSecretText());
+        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind),
+                               WideToAnsi(BstrText(host)), port, std::string(), CSecretText());
         return S_OK;
     });
 }
 
 STDMETHODIMP COrvSocket::SetProxyAuth(short kind, BSTR host, LONG port, BSTR user, BSTR password) {
     return GuardComMethod(IID_IOrvSocket, [&] {
-        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind), AnsiText(host), port,
-                               AnsiText(user), SecretText(password));
+        m_connection->SetProxy(ProxyKindFromCode(kind), IsUsableCode(kind),
+                               WideToAnsi(BstrText(host)), port, WideToAnsi(BstrText(user)),
+                               SecretText(password));
         return S_OK;
     });
 }
@@ -132,16 +123,10 @@ STDMETHODIMP COrvSocket::SetOption(LONG value) {
 }
 
 void COrvSocket::OnSocketConnected(bool connected) {
-    m_events.FireShorts(DISPID_ORVSOCK_CONNECTED, {static_cast<short>(connected ? 1 : 0)});
+    Events().FireShorts(DISPID_ORVSOCK_CONNECTED, {static_cast<short>(connected ? 1 : 0)});
 }
 
 void COrvSocket::OnSocketData(const uint8_t* data, size_t count) {
-    VARIANT args[2];
-    VariantInit(&args[0]);
-    args[0].vt = VT_I8;
-    args[0].llVal = static_cast<LONGLONG>(reinterpret_cast<LONG_PTR>(data));
-    VariantInit(&args[1]);
-    args[1].vt = VT_I4;
-    args[1].lVal = static_cast<LONG>(count);
-    m_events.Fire(DISPID_ORVSOCK_DATAARRIVED, args, 2);
+    Events().Fire(DISPID_ORVSOCK_DATAARRIVED,
+                  {CVariant::Address(data), CVariant::Long(static_cast<LONG>(count))});
 }

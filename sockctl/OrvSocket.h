@@ -2,19 +2,15 @@
 // its connection and fires the connection's outcomes as the events of _IOrvSocketEvents.
 #pragma once
 
-#include "ConnectionPoint.h"
 #include "ControlBase.h"
+#include "ControlInterfaces.h"
 #include "DispatchImpl.h"
-#include "ErrorInfo.h"
 #include "OrvSock.h"
-#include "ProvideClassInfo.h"
 #include "SocketConnection.h"
 
 class COrvSocket : public CControlBase,
                    public CDispatchImpl<IOrvSocket>,
-                   public CConnectionPointContainerImpl,
-                   public CProvideClassInfo2Impl,
-                   public CSupportErrorInfoImpl,
+                   public CControlInterfaces,
                    private ISocketEventSink {
 public:
     using CControlBase::Close;  // IOleObject::Close(DWORD) stays the control base's
@@ -44,5 +40,4 @@ private:
     // Owned; retired (not deleted) in FinalRelease, since an event may be on its stack.
     CSocketConnection* m_connection = nullptr;
     long m_option = 0;  // SetOption's value, kept only
-    CConnectionPoint m_events;
 };

@@ -32,8 +32,8 @@ protected:
 
 class CSocketConnection final : public CWindow {
 public:
-    // The message window's class, registered under this module; Module.cpp unregisters it when
-    // the module unloads, so that a reload never meets a procedure address of the old image.
+    // The message window's class, registered under this module through the window layer, which
+    // unregisters it when the module unloads (Module.cpp).
     static constexpr const char* kWindowClassName = "OrvSockMessageWindow";
 
     // Lookup, TCP connect and proxy handshake together must end within this time (30 s).

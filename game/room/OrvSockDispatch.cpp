@@ -4,61 +4,29 @@
 #include "AnsiText.h"
 #include "OrvSockIds.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-VARIANT ShortArg(short value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I2;
-    v.iVal = value;
-    return v;
-}
-
-VARIANT LongArg(long value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-}
-
-VARIANT AddressArg(const void* address) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I8;
-    v.llVal = static_cast<LONGLONG>(reinterpret_cast<LONG_PTR>(address));
-    return v;
-}
-
 // Host names and user names are ANSI (GBK) texts from the lobby.
-VARIANT TextArg(const std::string& text) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
+CVariant TextArg(const std::string& text) {
     const std::wstring wide = AnsiToWide(text);
-    v.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-    return v;
+    return CVariant::Text(wide);
 }
 
 // The proxy password: its wide form is wiped as soon as the BSTR holds it (the BSTR itself is
 // wiped by Invoke).
-VARIANT SecretTextArg(const std::string& text) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
+CVariant SecretTextArg(const std::string& text) {
     std::wstring wide = AnsiToWide(text);
-    v.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    CVariant v = CVariant::Text(wide);
     SecureZeroMemory(&wide[0], wide.size() * sizeof(wchar_t));
     return v;
 }
 
-// Overwrites a text argument before it is freed (the proxy password).
-void WipeText(VARIANT& v) {
+// Overwrites a text argument before its owner frees it (the proxy password).
+void WipeText(const VARIANT& v) {
     if (v.vt == VT_BSTR && v.bstrVal != nullptr)
         SecureZeroMemory(v.bstrVal, SysStringByteLen(v.bstrVal));
 }
@@ -67,24 +35,17 @@ void WipeText(VARIANT& v) {
 
 COrvSockDispatch::COrvSockDispatch(IDispatch* socket) : m_socket(socket) {}
 
-HRESULT COrvSockDispatch::Invoke(DISPID id, std::initializer_list<VARIANT> args, VARIANT* result) {
-    // Dispatch arguments go last first.
-    std::vector<VARIANT> params(args.begin(), args.end());
-    std::reverse(params.begin(), params.end());
+HRESULT COrvSockDispatch::Invoke(DISPID id, std::initializer_list<CVariant> args, VARIANT* result) {
+    std::vector<VARIANT> params = ReversedArgs(args);
     DISPPARAMS dispParams = {params.empty() ? nullptr : params.data(), nullptr,
                              static_cast<UINT>(params.size()), 0};
-    VARIANT ignored;
-    VariantInit(&ignored);
+    CVariant ignored;
     m_lastResult = E_POINTER;
     if (m_socket)
         m_lastResult =
             m_socket->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &dispParams,
-                             result != nullptr ? result : &ignored, nullptr, nullptr);
-    VariantClear(&ignored);
-    for (VARIANT& v : params) {
-        WipeText(v);
-        VariantClear(&v);
-    }
+                             result != nullptr ? result : ignored.Receive(), nullptr, nullptr);
+    for (const VARIANT& v : params) WipeText(v);  // the caller's CVariants free them
     if (FAILED(m_lastResult)) {
         char text[80];
         std::snprintf(text, sizeof text, "OrvSock: method %ld failed (0x%08lX)\n",
@@ -97,12 +58,9 @@ HRESULT COrvSockDispatch::Invoke(DISPID id, std::initializer_list<VARIANT> args,
 void COrvSockDispatch::Close() { Invoke(DISPID_ORVSOCK_CLOSE, {}); }
 
 bool COrvSockDispatch::Connect(const std::string& host, long port) {
-    VARIANT result;
-    VariantInit(&result);
-    Invoke(DISPID_ORVSOCK_CONNECT, {TextArg(host), LongArg(port)}, &result);
-    const bool started = result.vt == VT_BOOL && result.boolVal != VARIANT_FALSE;
-    VariantClear(&result);
-    return started;
+    CVariant result;
+    Invoke(DISPID_ORVSOCK_CONNECT, {TextArg(host), CVariant::Long(port)}, result.Receive());
+    return result.IsTrue();
 }
 
 void COrvSockDispatch::Send(const uint8_t* data, size_t count) {
@@ -111,22 +69,24 @@ void COrvSockDispatch::Send(const uint8_t* data, size_t count) {
         OutputDebugStringA("OrvSock: frame too long to send, dropped\n");
         return;
     }
-    Invoke(DISPID_ORVSOCK_SEND,
-           {AddressArg(data), ShortArg(static_cast<short>(count)), ShortArg(0)});
+    Invoke(DISPID_ORVSOCK_SEND, {CVariant::Address(data),
+                                 CVariant::Short(static_cast<short>(count)), CVariant::Short(0)});
 }
 
 void COrvSockDispatch::SetProxy(short kind, const std::string& host, long port) {
-    Invoke(DISPID_ORVSOCK_SETPROXY, {ShortArg(kind), TextArg(host), LongArg(port)});
+    Invoke(DISPID_ORVSOCK_SETPROXY, {CVariant::Short(kind), TextArg(host), CVariant::Long(port)});
 }
 
 void COrvSockDispatch::SetProxyAuth(short kind, const std::string& host, long port,
                                     const std::string& user, const std::string& password) {
-    Invoke(DISPID_ORVSOCK_SETPROXYAUTH,
-           {ShortArg(kind), TextArg(host), LongArg(port), TextArg(user), SecretTextArg(password)});
+    Invoke(DISPID_ORVSOCK_SETPROXYAUTH, {CVariant::Short(kind), TextArg(host), CVariant::Long(port),
+                                         TextArg(user), SecretTextArg(password)});
 }
 
 void COrvSockDispatch::RequestRead(long count) {
-    Invoke(DISPID_ORVSOCK_REQUESTREAD, {LongArg(count)});
+    Invoke(DISPID_ORVSOCK_REQUESTREAD, {CVariant::Long(count)});
 }
 
-void COrvSockDispatch::SetOption(long value) { Invoke(DISPID_ORVSOCK_SETOPTION, {LongArg(value)}); }
+void COrvSockDispatch::SetOption(long value) {
+    Invoke(DISPID_ORVSOCK_SETOPTION, {CVariant::Long(value)});
+}

@@ -4,6 +4,7 @@
 
 #include "InterfacePtr.h"
 #include "SessionTransport.h"
+#include "Variant.h"
 
 #include <oaidl.h>
 
@@ -31,8 +32,9 @@ public:
     HRESULT LastResult() const { return m_lastResult; }
 
 private:
-    // args in declared order; they are cleared afterwards (secrets wiped first).
-    HRESULT Invoke(DISPID id, std::initializer_list<VARIANT> args, VARIANT* result = nullptr);
+    // args in declared order; text arguments are wiped once the call returns, before their
+    // owners free them (the proxy password).
+    HRESULT Invoke(DISPID id, std::initializer_list<CVariant> args, VARIANT* result = nullptr);
 
     CInterfacePtr<IDispatch> m_socket;
     HRESULT m_lastResult = S_OK;

@@ -1,6 +1,8 @@
 // Class objects: make objects of their class, and lock the server on request.
 #include "ClassFactory.h"
 
+#include "ErrorInfo.h"
+
 CClassFactory::CClassFactory(const CClassEntry& entry, bool countsInModuleLock)
     : CComRoot(countsInModuleLock), m_entry(entry) {}
 
@@ -14,7 +16,9 @@ STDMETHODIMP CClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** p
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
-    return m_entry.create(iid, ppv);
+    // A constructor may throw (a bad_alloc from a container it fills): an error result, never
+    // an exception across COM.
+    return GuardComMethod(IID_IClassFactory, [&] { return m_entry.create(iid, ppv); });
 }
 
 STDMETHODIMP CClassFactory::LockServer(BOOL lock) {

@@ -18,7 +18,7 @@ bool CConnectionPoint::IsConnected(DWORD cookie) const {
                        [cookie](const CConnection& c) { return c.cookie == cookie; });
 }
 
-void CConnectionPoint::Fire(DISPID dispid, const VARIANT* args, UINT argCount) {
+void CConnectionPoint::Fire(DISPID dispid, const CVariant* args, size_t argCount) {
     if (m_connections.empty()) return;
     // A sink may release the last outside reference to the owner, or unadvise itself or
     // others: the owner and a snapshot of the sinks are held until every call has returned.
@@ -28,30 +28,23 @@ void CConnectionPoint::Fire(DISPID dispid, const VARIANT* args, UINT argCount) {
     for (const CConnection& connection : m_connections)
         snapshot.emplace_back(connection.cookie, CInterfacePtr<IDispatch>(connection.sink));
 
-    // Dispatch arguments go last first. The copies are shallow: the caller owns the values.
-    std::vector<VARIANT> reversed(args, args + argCount);
-    std::reverse(reversed.begin(), reversed.end());
+    // The caller owns the values; the sinks see shallow copies.
+    std::vector<VARIANT> reversed = ReversedArgs(args, argCount);
     for (auto& entry : snapshot) {
         if (!IsConnected(entry.first)) continue;
-        DISPPARAMS params = {reversed.empty() ? nullptr : reversed.data(), nullptr, argCount, 0};
-        VARIANT result;
-        VariantInit(&result);
+        DISPPARAMS params = {reversed.empty() ? nullptr : reversed.data(), nullptr,
+                             static_cast<UINT>(reversed.size()), 0};
+        CVariant result;
         entry.second->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
-                             &result, nullptr, nullptr);
-        VariantClear(&result);
+                             result.Receive(), nullptr, nullptr);
     }
 }
 
 void CConnectionPoint::FireShorts(DISPID dispid, std::initializer_list<short> args) {
-    std::vector<VARIANT> variants(args.size());
-    size_t i = 0;
-    for (short value : args) {
-        VariantInit(&variants[i]);
-        variants[i].vt = VT_I2;
-        variants[i].iVal = value;
-        ++i;
-    }
-    Fire(dispid, variants.data(), static_cast<UINT>(variants.size()));
+    std::vector<CVariant> variants;
+    variants.reserve(args.size());
+    for (short value : args) variants.push_back(CVariant::Short(value));
+    Fire(dispid, variants.data(), variants.size());
 }
 
 STDMETHODIMP CConnectionPoint::QueryInterface(REFIID iid, void** ppv) {

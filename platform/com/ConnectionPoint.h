@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ComRoot.h"
+#include "Variant.h"
 
 #include <ocidl.h>
 
@@ -27,7 +28,10 @@ public:
     // Calls dispid on every sink connected when the call starts, in connection order, with the
     // arguments in their declared order (args[0] the first). A sink unadvised meanwhile is
     // skipped. The owner and each sink are held during their call; results are ignored.
-    void Fire(DISPID dispid, const VARIANT* args, UINT argCount);
+    void Fire(DISPID dispid, const CVariant* args, size_t argCount);
+    void Fire(DISPID dispid, std::initializer_list<CVariant> args) {
+        Fire(dispid, args.begin(), args.size());
+    }
     // The same with 16-bit integer arguments, the common case of control events.
     void FireShorts(DISPID dispid, std::initializer_list<short> args);
     // Drops every connection (the owner calls it when it closes).
@@ -65,6 +69,10 @@ protected:
     CConnectionPointContainerImpl() = default;
     ~CConnectionPointContainerImpl() = default;
     void AddConnectionPoint(CConnectionPoint& point) { m_points.push_back(&point); }
+    // Drops the connections of every point (the owner's FinalRelease).
+    void UnadviseAllPoints() {
+        for (CConnectionPoint* point : m_points) point->UnadviseAll();
+    }
 
 private:
     std::vector<CConnectionPoint*> m_points;

@@ -1,6 +1,8 @@
 // OLE control interfaces shared by every control of the layer.
 #include "ControlBase.h"
 
+#include "ErrorInfo.h"
+
 #include <ole2.h>
 #include <olectl.h>
 
@@ -218,8 +220,10 @@ STDMETHODIMP CControlBase::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC,
     if (!draw) return E_INVALIDARG;
     RECT area =
         bounds ? RECT{bounds->left, bounds->top, bounds->right, bounds->bottom} : m_position;
-    OnDraw(draw, area);
-    return S_OK;
+    return GuardComMethod(IID_IViewObject, [&] {
+        OnDraw(draw, area);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CControlBase::GetColorSet(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, LOGPALETTE** set) {

@@ -109,6 +109,7 @@ protected:
     virtual void MoveControlWindow(const RECT&) {}
     virtual void ShowControlWindow(bool) {}
     // Paints the control into dc within bounds (IViewObject::Draw, and WM_PAINT of a window).
+    // An exception ends the drawing: Draw returns it as an error, the window layer reports it.
     virtual void OnDraw(HDC, const RECT&) {}
 
     const RECT& PositionRect() const { return m_position; }

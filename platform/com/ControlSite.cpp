@@ -4,8 +4,21 @@
 #include "ControlContainer.h"
 #include "ErrorInfo.h"
 
+#include "Gdi.h"
+
 #include <ole2.h>
 #include <olectl.h>
+
+namespace {
+
+// Pixels per inch of the screen, across and down (96 when there is no screen to ask).
+SIZE ScreenPixelsPerInch() {
+    CClientDC screen(nullptr);
+    if (!screen.Get()) return SIZE{96, 96};
+    return SIZE{GetDeviceCaps(screen.Get(), LOGPIXELSX), GetDeviceCaps(screen.Get(), LOGPIXELSY)};
+}
+
+}  // namespace
 
 // The sink advised on the control's default event interface: every event goes to the
 // container's router under the site's control id. Detached when the site lets the control go.
@@ -89,12 +102,9 @@ HRESULT CControlSite::Create(REFCLSID clsid, const RECT& position) {
     if (SUCCEEDED(hr) && !(misc & OLEMISC_SETCLIENTSITEFIRST)) hr = oleObject->SetClientSite(self);
     if (SUCCEEDED(hr)) {
         // The extent in HIMETRIC (0.01 mm) from the pixel size, at the screen's resolution.
-        HDC screen = GetDC(nullptr);
-        int dpiX = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-        int dpiY = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-        if (screen) ReleaseDC(nullptr, screen);
-        SIZEL extent = {MulDiv(position.right - position.left, 2540, dpiX),
-                        MulDiv(position.bottom - position.top, 2540, dpiY)};
+        const SIZE dpi = ScreenPixelsPerInch();
+        SIZEL extent = {MulDiv(position.right - position.left, 2540, dpi.cx),
+                        MulDiv(position.bottom - position.top, 2540, dpi.cy)};
         oleObject->SetExtent(DVASPECT_CONTENT, &extent);
         // Events first: a control may fire while it activates.
         AdviseEvents(control.Get());
@@ -219,10 +229,9 @@ STDMETHODIMP CControlSite::GetExtendedControl(IDispatch** out) {
 
 STDMETHODIMP CControlSite::TransformCoords(POINTL* himetric, POINTF* container, DWORD flags) {
     if (!himetric || !container) return E_POINTER;
-    HDC screen = GetDC(nullptr);
-    int dpiX = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-    int dpiY = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
+    const SIZE dpi = ScreenPixelsPerInch();
+    const int dpiX = dpi.cx;
+    const int dpiY = dpi.cy;
     if (flags & XFORMCOORDS_HIMETRICTOCONTAINER) {
         container->x = static_cast<float>(himetric->x) * dpiX / 2540.0f;
         container->y = static_cast<float>(himetric->y) * dpiY / 2540.0f;

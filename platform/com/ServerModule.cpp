@@ -5,6 +5,8 @@
 #include "InterfacePtr.h"
 #include "Registrar.h"
 
+#include "Module.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -14,7 +16,7 @@ CServerModule g_module;
 
 void CServerModule::Init(HINSTANCE instance, const CClassEntry* classes, size_t classCount,
                          const CModuleRegistration& registration) {
-    m_instance = instance;
+    SetModuleInstance(instance);
     m_classes = classes;
     m_classCount = classCount;
     m_registration = registration;
@@ -29,10 +31,12 @@ void CServerModule::Term() {
     }
 }
 
+HINSTANCE CServerModule::Instance() const { return GetModuleInstance(); }
+
 std::wstring CServerModule::ModulePath() const {
     std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
-        DWORD length = GetModuleFileNameW(m_instance, path.data(), static_cast<DWORD>(path.size()));
+        DWORD length = GetModuleFileNameW(Instance(), path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) return std::wstring();
         if (length < path.size()) return std::wstring(path.data(), length);
         path.resize(path.size() * 2);
@@ -127,7 +131,7 @@ HRESULT CServerModule::RunScript(bool registering) {
         StringFromGUID2(*m_registration.scriptGuids[i].guid, text, 40);
         registrar.AddVariable(m_registration.scriptGuids[i].name, text);
     }
-    HRESULT hr = registrar.LoadResource(m_instance, m_registration.scriptResource);
+    HRESULT hr = registrar.LoadResource(Instance(), m_registration.scriptResource);
     if (FAILED(hr)) return hr;
     return registering ? registrar.Register() : registrar.Unregister();
 }

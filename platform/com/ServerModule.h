@@ -53,8 +53,9 @@ public:
     // Drops the cached type information; called when the module can unload or is detached.
     void Term();
 
-    // The binary's own instance: resources and window classes belong to it.
-    HINSTANCE Instance() const { return m_instance; }
+    // The binary's own instance: resources and window classes belong to it. Kept in the window
+    // layer's one store (Module.h), which Init sets.
+    HINSTANCE Instance() const;
     std::wstring ModulePath() const;
 
     // One lock per binary: live objects, class-factory locks, and whatever else must keep the
@@ -90,7 +91,6 @@ public:
 private:
     HRESULT RunScript(bool registering);
 
-    HINSTANCE m_instance = nullptr;
     const CClassEntry* m_classes = nullptr;
     size_t m_classCount = 0;
     CModuleRegistration m_registration = {};

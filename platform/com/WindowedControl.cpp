@@ -1,102 +1,38 @@
 // The child window of a windowed control.
 #include "WindowedControl.h"
 
-#include "ServerModule.h"
-
-namespace {
-
-const wchar_t kWindowClass[] = L"TarvekControlWindow";
-
-bool RegisterControlClass() {
-    HINSTANCE instance = g_module.Instance() ? g_module.Instance() : GetModuleHandleW(nullptr);
-    WNDCLASSEXW existing = {};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(instance, kWindowClass, &existing)) return true;
-    WNDCLASSEXW windowClass = {};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = kWindowClass;
-    return RegisterClassExW(&windowClass) != 0;
-}
-
-}  // namespace
-
-CWindowedControl::~CWindowedControl() { DestroyControlWindow(); }
-
 HRESULT CWindowedControl::CreateControlWindow(HWND parent, const RECT& position) {
-    if (m_window) return S_OK;
-    if (!parent || !RegisterControlClass()) return E_FAIL;
-    HINSTANCE instance = g_module.Instance() ? g_module.Instance() : GetModuleHandleW(nullptr);
-    HWND window =
-        CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WindowStyle(), position.left, position.top,
-                        position.right - position.left, position.bottom - position.top, parent,
-                        nullptr, instance, nullptr);
-    if (!window) return HRESULT_FROM_WIN32(GetLastError());
-    // Bound after creation: the messages of creation itself need no handler of ours.
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window, GWLP_WNDPROC,
-                      reinterpret_cast<LONG_PTR>(&CWindowedControl::WindowProc));
-    m_window = window;
+    if (m_hWnd) return S_OK;
+    if (!parent) return E_FAIL;
+    // The layer's plain class, registered under this binary's instance.
+    SetLastError(ERROR_SUCCESS);
+    if (!Create(parent, position, "", WS_CHILD | WindowStyle())) {
+        const DWORD error = GetLastError();
+        return error != ERROR_SUCCESS ? HRESULT_FROM_WIN32(error) : E_FAIL;
+    }
     return S_OK;
 }
 
 void CWindowedControl::DestroyControlWindow() {
-    if (HWND window = m_window) {
-        m_window = nullptr;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        DestroyWindow(window);
-    }
+    // WM_NCDESTROY unbinds the window; the control then has none.
+    if (m_hWnd) DestroyWindow();
 }
 
 void CWindowedControl::MoveControlWindow(const RECT& position) {
-    if (m_window)
-        MoveWindow(m_window, position.left, position.top, position.right - position.left,
+    if (m_hWnd)
+        MoveWindow(m_hWnd, position.left, position.top, position.right - position.left,
                    position.bottom - position.top, TRUE);
 }
 
 void CWindowedControl::ShowControlWindow(bool show) {
-    if (m_window) ShowWindow(m_window, show ? SW_SHOWNA : SW_HIDE);
+    if (m_hWnd) ShowWindow(m_hWnd, show ? SW_SHOWNA : SW_HIDE);
 }
 
-LRESULT CWindowedControl::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(m_window, &paint);
-            RECT client;
-            GetClientRect(m_window, &client);
-            OnDraw(dc, client);
-            EndPaint(m_window, &paint);
-            return 0;
-        }
-        case WM_PRINTCLIENT: {
-            RECT client;
-            GetClientRect(m_window, &client);
-            OnDraw(reinterpret_cast<HDC>(wParam), client);
-            return 0;
-        }
-        default:
-            return DefWindowProcW(m_window, message, wParam, lParam);
-    }
+LRESULT CWindowedControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Released after the handler: when that was the last reference the object is gone when
+    // Dispatch looks again, which it checks before touching anything.
+    CInterfacePtr<IUnknown> hold(GetUnknown());
+    return CBufferedView::WindowProc(message, wParam, lParam);
 }
 
-LRESULT CALLBACK CWindowedControl::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-    auto* control = reinterpret_cast<CWindowedControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!control || control->m_window != window)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        // Destroyed from outside (its parent went first): the control forgets the window.
-        control->m_window = nullptr;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    // A handler may fire an event whose handler releases the control: held for the message.
-    CInterfacePtr<IUnknown> hold(control->GetUnknown());
-    return control->OnWindowMessage(message, wParam, lParam);
-}
+void CWindowedControl::DoPaint(HDC dc, const RECT& client) { OnDraw(dc, client); }

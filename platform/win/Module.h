@@ -5,8 +5,9 @@
 #include <windows.h>
 
 // Instance of the binary this layer is linked into (the exe or the DLL), never the process's
-// exe by default. A DLL's DllMain may set it explicitly; otherwise the binary's own image base
-// is used, which is right for both.
+// exe by default: the one store of it in a binary. Every DLL's DllMain sets it (a COM server
+// through g_module.Init, which keeps it here); until then the binary's own image base is used,
+// which is right for both.
 HINSTANCE GetModuleInstance();
 void SetModuleInstance(HINSTANCE instance);
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,6 +24,12 @@ const char* BindingPropertyName() {
                       static_cast<void*>(GetModuleInstance()));
     }
     return name;
+}
+
+// Names of the classes the layer registered in this binary, for UnregisterWindowClasses.
+std::vector<std::string>& RegisteredClassNames() {
+    static std::vector<std::string> names;
+    return names;
 }
 
 // Mouse positions are signed 16-bit values (negative left of or above a window).
@@ -66,7 +73,15 @@ bool CWindow::RegisterWindowClass(const char* className, UINT classStyle, HCURSO
     windowClass.hCursor = cursor;
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = className;
-    return RegisterClassExA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    if (RegisterClassExA(&windowClass) == 0) return GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    RegisteredClassNames().emplace_back(className);
+    return true;
+}
+
+void CWindow::UnregisterWindowClasses() {
+    for (const std::string& name : RegisteredClassNames())
+        UnregisterClassA(name.c_str(), GetModuleInstance());
+    RegisteredClassNames().clear();
 }
 
 bool CWindow::Create(HWND parent, const RECT& rect, const char* title, DWORD style, DWORD exStyle,

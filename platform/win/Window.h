@@ -31,6 +31,10 @@ public:
     // the layer's own plain class.
     static bool RegisterWindowClass(const char* className, UINT classStyle, HCURSOR cursor,
                                     HBRUSH background);
+    // Unregisters every class the layer registered in this binary. A DLL's DllMain calls it
+    // when the DLL is unloaded while the process goes on: a DLL's classes outlive its image, and
+    // a reload would otherwise find them with the old image's procedure address.
+    static void UnregisterWindowClasses();
 
     // Creates the object's own window; id is the child-window id. false when it failed.
     bool Create(HWND parent, const RECT& rect, const char* title, DWORD style, DWORD exStyle = 0,

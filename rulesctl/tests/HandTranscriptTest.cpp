@@ -5,6 +5,7 @@
 #include "TarvekTestSupport.h"
 
 #include "AdviseToken.h"
+#include "Variant.h"
 
 #include <gtest/gtest.h>
 
@@ -207,18 +208,23 @@ protected:
 // given as `card*` have no automation type and still go through the vtable).
 class CDispatchRules : public CVtableRules {
 public:
-    void SetSubType(short subtype) override { Call(L"SetSubType", {Short(subtype)}); }
-    void StartDeal() override { Call(L"StartDeal", {Short(0), Short(0), Short(0)}); }
+    void SetSubType(short subtype) override { Call(L"SetSubType", {CVariant::Short(subtype)}); }
+    void StartDeal() override {
+        Call(L"StartDeal", {CVariant::Short(0), CVariant::Short(0), CVariant::Short(0)});
+    }
     void StartExpose() override { Call(L"StartExpose", {}); }
     void SetExposeCard(short loc, std::vector<exposeinfo> infos) override {
         Call(L"SetExposeCard",
-             {Short(loc), Short(static_cast<short>(infos.size())), Address(infos.data())});
+             {CVariant::Short(loc), CVariant::Short(static_cast<short>(infos.size())),
+              CVariant::Address(infos.data())});
     }
-    void StartOneHand(short head) override { Call(L"StartOneHand", {Short(0), Short(head)}); }
-    void StartOneTrick(short loc) override { Call(L"StartOneTrick", {Short(loc)}); }
+    void StartOneHand(short head) override {
+        Call(L"StartOneHand", {CVariant::Short(0), CVariant::Short(head)});
+    }
+    void StartOneTrick(short loc) override { Call(L"StartOneTrick", {CVariant::Short(loc)}); }
     short Compare() override {
         short value = -99;
-        Call(L"Compare", {Short(0), ShortOut(&value)});
+        Call(L"Compare", {CVariant::Short(0), CVariant::ShortOut(&value)});
         return value;
     }
     short GetNextPlayer() override { return GetByName(L"GetNextPlayer"); }
@@ -230,57 +236,30 @@ public:
         const LONG_PTR kUntouched = 0x5A5A;
         short count = -1;
         LONG_PTR address = kUntouched;
-        VARIANT cards;
-        VariantInit(&cards);
-        cards.vt = VT_BYREF | VT_I8;
-        cards.pllVal = reinterpret_cast<LONGLONG*>(&address);
-        Call(L"AutoSendCards", {ShortOut(&count), cards});
+        Call(L"AutoSendCards", {CVariant::ShortOut(&count), CVariant::AddressOut(&address)});
         return TakeChosen(count, address, kUntouched, skipped);
     }
 
 private:
-    static VARIANT Short(short value) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_I2;
-        v.iVal = value;
-        return v;
-    }
-    static VARIANT ShortOut(short* value) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_BYREF | VT_I2;
-        v.piVal = value;
-        return v;
-    }
-    static VARIANT Address(const void* pointer) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_I8;
-        v.llVal = reinterpret_cast<LONG_PTR>(pointer);
-        return v;
-    }
     short GetByName(const wchar_t* name) {
         short value = -99;
-        Call(name, {ShortOut(&value)});
+        Call(name, {CVariant::ShortOut(&value)});
         return value;
     }
-    void Call(const wchar_t* name, std::vector<VARIANT> args) {
+    void Call(const wchar_t* name, std::initializer_list<CVariant> argsInOrder) {
         DISPID id = 0;
         LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
         ASSERT_EQ(m_control->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK)
             << testing::PrintToString(std::wstring(name));
-        std::reverse(args.begin(), args.end());
+        std::vector<VARIANT> args = ReversedArgs(argsInOrder);
         DISPPARAMS params = {args.empty() ? nullptr : args.data(), nullptr,
                              static_cast<UINT>(args.size()), 0};
-        VARIANT result;
-        VariantInit(&result);
+        CVariant result;
         UINT badArgument = 0;
         EXPECT_EQ(m_control->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
-                                    &result, nullptr, &badArgument),
+                                    result.Receive(), nullptr, &badArgument),
                   S_OK)
             << testing::PrintToString(std::wstring(name)) << " argument " << badArgument;
-        VariantClear(&result);
     }
 };
 

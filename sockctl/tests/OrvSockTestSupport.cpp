@@ -27,29 +27,9 @@ public:
 
 const auto* const g_environment = testing::AddGlobalTestEnvironment(new CRegisteredControl);
 
-VARIANT Short(short value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I2;
-    v.iVal = value;
-    return v;
-}
-
-VARIANT Long(long value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-}
-
-VARIANT Text(const std::string& text) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    std::wstring wide(text.begin(), text.end());
-    v.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-    return v;
+// The tests' host names, users and passwords are ASCII.
+CVariant Text(const std::string& text) {
+    return CVariant::Text(std::wstring(text.begin(), text.end()));
 }
 
 }  // namespace
@@ -94,61 +74,55 @@ void CSocketHost::DestroyControl() {
     if (m_controls) m_controls->DestroyControl(kSocketControlId);
 }
 
-HRESULT CSocketHost::Invoke(DISPID id, std::vector<VARIANT> args, VARIANT* result) {
-    std::reverse(args.begin(), args.end());  // dispatch arguments go last first
-    DISPPARAMS params = {args.empty() ? nullptr : args.data(), nullptr,
-                         static_cast<UINT>(args.size()), 0};
-    VARIANT ignored;
-    VariantInit(&ignored);
-    m_lastResult = m_socket
-                       ? m_socket->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD,
-                                          &params, result ? result : &ignored, nullptr, nullptr)
-                       : E_POINTER;
-    VariantClear(&ignored);
-    for (VARIANT& arg : args) VariantClear(&arg);
+HRESULT CSocketHost::Invoke(DISPID id, std::initializer_list<CVariant> args, VARIANT* result) {
+    std::vector<VARIANT> reversed = ReversedArgs(args);
+    DISPPARAMS params = {reversed.empty() ? nullptr : reversed.data(), nullptr,
+                         static_cast<UINT>(reversed.size()), 0};
+    CVariant ignored;
+    m_lastResult =
+        m_socket ? m_socket->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
+                                    result ? result : ignored.Receive(), nullptr, nullptr)
+                 : E_POINTER;
     return m_lastResult;
 }
 
 bool CSocketHost::Connect(const std::string& host, long port) {
-    VARIANT result;
-    VariantInit(&result);
-    Invoke(DISPID_ORVSOCK_CONNECT, {Text(host), Long(port)}, &result);
-    return result.vt == VT_BOOL && result.boolVal == VARIANT_TRUE;
+    CVariant result;
+    Invoke(DISPID_ORVSOCK_CONNECT, {Text(host), CVariant::Long(port)}, result.Receive());
+    return result.IsTrue();
 }
 
 void CSocketHost::Close() { Invoke(DISPID_ORVSOCK_CLOSE, {}, nullptr); }
 
 short CSocketHost::Send(const Bytes& bytes) {
-    VARIANT address;
-    VariantInit(&address);
-    address.vt = VT_I8;
-    address.llVal = static_cast<LONGLONG>(reinterpret_cast<LONG_PTR>(bytes.data()));
-    VARIANT result;
-    VariantInit(&result);
-    Invoke(DISPID_ORVSOCK_SEND, {address, Short(static_cast<short>(bytes.size())), Short(0)},
-           &result);
-    return result.vt == VT_I2 ? result.iVal : -1;
+    CVariant result;
+    Invoke(DISPID_ORVSOCK_SEND,
+           {CVariant::Address(bytes.data()), CVariant::Short(static_cast<short>(bytes.size())),
+            CVariant::Short(0)},
+           result.Receive());
+    return result.Get().vt == VT_I2 ? result.Get().iVal : -1;
 }
 
 bool CSocketHost::RequestRead(long count) {
-    VARIANT result;
-    VariantInit(&result);
-    Invoke(DISPID_ORVSOCK_REQUESTREAD, {Long(count)}, &result);
-    return result.vt == VT_BOOL && result.boolVal == VARIANT_TRUE;
+    CVariant result;
+    Invoke(DISPID_ORVSOCK_REQUESTREAD, {CVariant::Long(count)}, result.Receive());
+    return result.IsTrue();
 }
 
 void CSocketHost::SetProxy(short kind, const std::string& host, long port) {
-    Invoke(DISPID_ORVSOCK_SETPROXY, {Short(kind), Text(host), Long(port)}, nullptr);
+    Invoke(DISPID_ORVSOCK_SETPROXY, {CVariant::Short(kind), Text(host), CVariant::Long(port)},
+           nullptr);
 }
 
 void CSocketHost::SetProxyAuth(short kind, const std::string& host, long port,
                                const std::string& user, const std::string& password) {
     Invoke(DISPID_ORVSOCK_SETPROXYAUTH,
-           {Short(kind), Text(host), Long(port), Text(user), Text(password)}, nullptr);
+           {CVariant::Short(kind), Text(host), CVariant::Long(port), Text(user), Text(password)},
+           nullptr);
 }
 
 void CSocketHost::SetOption(long value) {
-    Invoke(DISPID_ORVSOCK_SETOPTION, {Long(value)}, nullptr);
+    Invoke(DISPID_ORVSOCK_SETOPTION, {CVariant::Long(value)}, nullptr);
 }
 
 bool CSocketHost::WaitConnected(size_t count, DWORD timeoutMs) {

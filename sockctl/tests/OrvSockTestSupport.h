@@ -8,6 +8,7 @@
 #include "LoopbackServer.h"
 #include "OrvSock.h"
 #include "TestSupport.h"
+#include "Variant.h"
 #include "WinTesting.h"
 
 #include <functional>
@@ -64,7 +65,7 @@ public:
     void PumpFor(DWORD milliseconds);
 
 private:
-    HRESULT Invoke(DISPID id, std::vector<VARIANT> args, VARIANT* result);
+    HRESULT Invoke(DISPID id, std::initializer_list<CVariant> args, VARIANT* result);
 
     HWND m_window = nullptr;
     CControlContainer* m_controls = nullptr;

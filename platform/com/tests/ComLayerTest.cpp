@@ -9,12 +9,15 @@
 #include "ServerModule.h"
 #include "TestControl.h"
 #include "TestSupport.h"
+#include "Variant.h"
+#include "WinTesting.h"
 
 #include <ole2.h>
 #include <olectl.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -68,24 +71,16 @@ CComObjectRef<CRecordingSink> MakeSink(int name = 0, std::vector<int>* order = n
     return sink;
 }
 
-HRESULT InvokeByName(IDispatch* object, const wchar_t* name, std::vector<VARIANT> argsInOrder,
-                     VARIANT* result) {
+HRESULT InvokeByName(IDispatch* object, const wchar_t* name,
+                     std::initializer_list<CVariant> argsInOrder, VARIANT* result) {
     DISPID id = 0;
     LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
     HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
     if (FAILED(hr)) return hr;
-    std::vector<VARIANT> reversed(argsInOrder.rbegin(), argsInOrder.rend());
+    std::vector<VARIANT> reversed = ReversedArgs(argsInOrder);
     DISPPARAMS params = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
     return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result,
                           nullptr, nullptr);
-}
-
-VARIANT Long(LONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
 }
 
 // A class served by the test program's own module, as a local server serves its classes.
@@ -107,7 +102,75 @@ protected:
     }
 };
 
+// A class whose constructor fails as a push_back does when memory runs out.
+const CLSID kThrowingClassId = {
+    0x9d3b51e7, 0x20c4, 0x4f8a, {0xb6, 0x1e, 0x73, 0x0a, 0xc5, 0x42, 0x9f, 0x18}};
+
+class CThrowingObject : public CLocalObject {
+protected:
+    CThrowingObject() { throw std::bad_alloc(); }
+};
+
 }  // namespace
+
+TEST(ClassFactory, EndsAConstructorThatThrowsInOutOfMemory) {
+    static const CClassEntry kClasses[] = {{&kThrowingClassId, &CreateComObject<CThrowingObject>}};
+    g_module.Init(GetModuleHandleW(nullptr), kClasses, CModuleRegistration{});
+    CInterfacePtr<IClassFactory> factory;
+    ASSERT_EQ(g_module.GetClassObject(kThrowingClassId, IID_IClassFactory, factory.PutVoid()),
+              S_OK);
+    CInterfacePtr<IUnknown> object;
+    EXPECT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, object.PutVoid()), E_OUTOFMEMORY);
+    EXPECT_FALSE(object);
+    CInterfacePtr<IErrorInfo> error;
+    ASSERT_EQ(GetErrorInfo(0, error.Put()), S_OK);
+    BSTR description = nullptr;
+    error->GetDescription(&description);
+    EXPECT_STREQ(description, L"out of memory");
+    SysFreeString(description);
+    factory.Reset();
+    EXPECT_EQ(g_module.LockCount(), 0) << "the half-made object gave its lock back";
+}
+
+TEST(Variant, OwnsItsValueMovesItAndGivesDispatchArgumentsLastFirst) {
+    CVariant text = CVariant::Text(L"host\u62F1");
+    ASSERT_EQ(text.Get().vt, VT_BSTR);
+    EXPECT_EQ(SysStringLen(text.Get().bstrVal), 5u);
+    EXPECT_STREQ(text.Get().bstrVal, L"host\u62F1");
+    CVariant moved = std::move(text);
+    EXPECT_EQ(text.Get().vt, VT_EMPTY) << "the moved-from owner frees nothing";
+    EXPECT_EQ(moved.Get().vt, VT_BSTR);
+    moved = CVariant::Long(7);
+    EXPECT_EQ(moved.Get().vt, VT_I4);
+    EXPECT_EQ(moved.Receive()->vt, VT_EMPTY) << "a result slot starts empty";
+    EXPECT_EQ(CVariant::Text(L"").Get().vt, VT_BSTR);
+
+    const char bytes[2] = {};
+    const std::vector<VARIANT> reversed =
+        ReversedArgs({CVariant::Short(-3), CVariant::Long(70000), CVariant::Address(bytes)});
+    ASSERT_EQ(reversed.size(), 3u);
+    EXPECT_EQ(reversed[0].vt, VT_I8);
+    EXPECT_EQ(reversed[0].llVal, reinterpret_cast<LONG_PTR>(bytes));
+    EXPECT_EQ(reversed[1].vt, VT_I4);
+    EXPECT_EQ(reversed[1].lVal, 70000);
+    EXPECT_EQ(reversed[2].vt, VT_I2);
+    EXPECT_EQ(reversed[2].iVal, -3);
+
+    struct SBoolCase {
+        VARTYPE type;
+        VARIANT_BOOL value;
+        bool isTrue;
+    };
+    for (const SBoolCase& c :
+         {SBoolCase{VT_BOOL, VARIANT_TRUE, true}, SBoolCase{VT_BOOL, VARIANT_FALSE, false},
+          SBoolCase{VT_I2, 1, false}, SBoolCase{VT_EMPTY, 0, false}}) {
+        CVariant result;
+        VARIANT* slot = result.Receive();
+        slot->vt = c.type;
+        slot->boolVal = c.value;
+        EXPECT_EQ(result.IsTrue(), c.isTrue) << c.type << " " << c.value;
+    }
+}
 
 TEST(LocalServerModule, RegistersClassObjectsThatDoNotKeepTheServerRunning) {
     static const CClassEntry kLocalClasses[] = {{&kLocalClassId, &CreateComObject<CLocalObject>}};
@@ -256,13 +319,14 @@ TEST(Dispatch, GivesTheVtableAnswersFromTheTypeLibrary) {
     ASSERT_TRUE(control);
     LONG sum = 0;
     ASSERT_EQ(control->Add(40, 2, &sum), S_OK);
-    VARIANT result;
-    VariantInit(&result);
-    ASSERT_EQ(InvokeByName(control.Get(), L"Add", {Long(40), Long(2)}, &result), S_OK);
-    EXPECT_EQ(result.vt, VT_I4);
-    EXPECT_EQ(result.lVal, sum);
+    CVariant result;
+    ASSERT_EQ(InvokeByName(control.Get(), L"Add", {CVariant::Long(40), CVariant::Long(2)},
+                           result.Receive()),
+              S_OK);
+    EXPECT_EQ(result.Get().vt, VT_I4);
+    EXPECT_EQ(result.Get().lVal, sum);
     // A 32-bit argument is converted to the method's 16-bit parameter.
-    ASSERT_EQ(InvokeByName(control.Get(), L"SetValue", {Long(-7)}, nullptr), S_OK);
+    ASSERT_EQ(InvokeByName(control.Get(), L"SetValue", {CVariant::Long(-7)}, nullptr), S_OK);
     short value = 0;
     control->GetValue(&value);
     EXPECT_EQ(value, -7);
@@ -452,6 +516,72 @@ TEST_F(ContainerTest, HostsAWindowedControlAsAChildWithItsControlId) {
     EXPECT_FALSE(controls->HasControl(7));
 }
 
+TEST_F(ContainerTest, AWindowedControlPaintsTheScreenAsItsPrintClientCapture) {
+    ASSERT_EQ(controls->CreateControl(CLSID_TestWindowedControl, 7, RECT{10, 20, 110, 70}), S_OK);
+    const HWND window = controls->ControlWindow(7);
+    ASSERT_NE(window, nullptr);
+    SetWindowPos(host, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    RedrawWindow(host, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpPendingMessages();
+
+    const CCapture printed(window);
+    ASSERT_EQ(printed.Width(), 100);
+    ASSERT_EQ(printed.Height(), 50);
+    EXPECT_TRUE(printed.IsSolid(RECT{0, 0, 25, 12}, kTestControlMarkColour));
+    EXPECT_TRUE(printed.IsSolid(RECT{25, 0, 100, 50}, kTestControlColour));
+    EXPECT_TRUE(printed.IsSolid(RECT{0, 12, 25, 50}, kTestControlColour));
+    // What WM_PAINT put on the display, taken from it, is the same picture.
+    const CCapture screen = CCapture::FromScreen(window);
+    EXPECT_TRUE(screen == printed) << "screen at (0, 0): " << std::hex << screen.Pixel(0, 0)
+                                   << ", at (50, 25): " << screen.Pixel(50, 25);
+    EXPECT_TRUE(screen.WritePng(MakeTestFolder("com_layer_tests") + "\\windowed_control.png"));
+}
+
+TEST_F(ContainerTest, AWindowedControlThatThrowsInDrawingOrAHandlerIsCaughtAndReported) {
+    ASSERT_EQ(controls->CreateControl(CLSID_TestWindowedControl, 7, RECT{0, 0, 100, 50}), S_OK);
+    const HWND window = controls->ControlWindow(7);
+    CInterfacePtr<ITestControl> control;
+    ASSERT_EQ(controls->QueryControl(7, control), S_OK);
+    CInterfacePtr<IViewObject> view;
+    ASSERT_EQ(control.As(view), S_OK);
+    ASSERT_EQ(control->SetValue(kTestControlFailValue), S_OK);
+
+    // Drawing for the host: the exception becomes an error result with an error object.
+    const CCapture blank(window);  // made first, for its memory device context's screen
+    HDC screen = GetDC(nullptr);
+    const RECTL bounds = {0, 0, 100, 50};
+    EXPECT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, screen, &bounds, nullptr,
+                         nullptr, 0),
+              E_UNEXPECTED);
+    ReleaseDC(nullptr, screen);
+    CInterfacePtr<IErrorInfo> error;
+    ASSERT_EQ(GetErrorInfo(0, error.Put()), S_OK);
+    BSTR description = nullptr;
+    error->GetDescription(&description);
+    EXPECT_STREQ(description, L"unexpected failure");
+    SysFreeString(description);
+
+    // Painting and a click: the window layer's guard catches and says so; the window lives on.
+    {
+        CDebugOutputRecorder output;
+        const CCapture failed(window);
+        EXPECT_EQ(failed.CountOtherThan(RECT{0, 0, 100, 50}, RGB(1, 2, 3)), 0)
+            << "nothing is copied from a paint that failed";
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)), 0);
+        EXPECT_NE(output.Text().find("test control: draw failed"), std::string::npos)
+            << output.Text();
+        EXPECT_NE(output.Text().find("test control: click failed"), std::string::npos)
+            << output.Text();
+    }
+    EXPECT_TRUE(IsWindow(window));
+    ASSERT_EQ(control->SetValue(0), S_OK);
+    EXPECT_TRUE(CCapture(window).IsSolid(RECT{25, 12, 100, 50}, kTestControlColour));
+    control.Reset();
+    view.Reset();
+}
+
 TEST_F(ContainerTest, HostsAControlWithoutPictureAndRoutesEventsByControlIdAndDispid) {
     ASSERT_EQ(controls->CreateControl(L"ComTest.Plain", 8, RECT{}), S_OK);
     ASSERT_EQ(controls->CreateControl(CLSID_TestWindowedControl, 9, RECT{0, 0, 20, 20}), S_OK);
@@ -483,6 +613,69 @@ TEST_F(ContainerTest, HostsAControlWithoutPictureAndRoutesEventsByControlIdAndDi
     EXPECT_FALSE(controls->HasControl(8));
     eight.Reset();
     nine.Reset();
+}
+
+// A copy of the test server under its own name, loaded and unloaded by the test alone (the
+// server itself stays loaded for the whole program), serving the windowed control.
+class CServerCopy {
+public:
+    explicit CServerCopy(const std::wstring& path) : m_library(LoadLibraryW(path.c_str())) {
+        if (!m_library) return;
+        using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
+        auto get = reinterpret_cast<GetClassObjectFn>(
+            reinterpret_cast<void*>(GetProcAddress(m_library, "DllGetClassObject")));
+        CInterfacePtr<IUnknown> factory;
+        if (get && SUCCEEDED(get(CLSID_TestWindowedControl, IID_IUnknown, factory.PutVoid())))
+            // Found before the registry's entry, so the container makes the copy's control.
+            CoRegisterClassObject(CLSID_TestWindowedControl, factory.Get(), CLSCTX_INPROC_SERVER,
+                                  REGCLS_MULTIPLEUSE, &m_cookie);
+    }
+    // Withdraws the class object; true when the copy could unload and did.
+    bool Unload() {
+        if (m_cookie) CoRevokeClassObject(m_cookie);
+        m_cookie = 0;
+        using CanUnloadFn = HRESULT(STDAPICALLTYPE*)();
+        auto canUnload = reinterpret_cast<CanUnloadFn>(
+            reinterpret_cast<void*>(GetProcAddress(m_library, "DllCanUnloadNow")));
+        const bool unloadable = canUnload && canUnload() == S_OK;
+        FreeLibrary(m_library);
+        return unloadable;
+    }
+    HMODULE Library() const { return m_library; }
+    bool IsServing() const { return m_cookie != 0; }
+
+private:
+    HMODULE m_library;
+    DWORD m_cookie = 0;
+};
+
+TEST_F(ContainerTest, AWindowedControlIsMadeAgainAfterItsDllIsUnloadedAndLoadedAgain) {
+    const std::wstring copy = TestProgramFolder() + L"comtest_server_copy.dll";
+    ASSERT_TRUE(CopyFileW((TestProgramFolder() + kServerName).c_str(), copy.c_str(), FALSE));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CServerCopy server(copy);
+        ASSERT_NE(server.Library(), nullptr);
+        ASSERT_TRUE(server.IsServing());
+        ASSERT_EQ(controls->CreateControl(CLSID_TestWindowedControl, 7, RECT{0, 0, 60, 40}), S_OK);
+        const HWND window = controls->ControlWindow(7);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(reinterpret_cast<HMODULE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)),
+                  server.Library());
+        EXPECT_TRUE(CCapture(window).IsSolid(RECT{15, 10, 60, 40}, kTestControlColour));
+        char className[64] = {};
+        ASSERT_GT(GetClassNameA(window, className, sizeof className), 0);
+        controls->DestroyControl(7);
+
+        const HMODULE library = server.Library();
+        ASSERT_TRUE(server.Unload());
+        EXPECT_EQ(GetModuleHandleW(copy.c_str()), nullptr);
+        WNDCLASSEXA left = {};
+        left.cbSize = sizeof left;
+        EXPECT_FALSE(GetClassInfoExA(library, className, &left))
+            << "the class went with the DLL's image";
+    }
+    DeleteFileW(copy.c_str());
 }
 
 TEST_F(ContainerTest, RefusesATakenIdAndKeepsNothingOfAFailedControl) {

@@ -2,23 +2,25 @@
 #pragma once
 
 #include "ComTest.h"
-#include "ConnectionPoint.h"
 #include "ControlBase.h"
+#include "ControlInterfaces.h"
 #include "DispatchImpl.h"
-#include "ErrorInfo.h"
-#include "ProvideClassInfo.h"
 #include "WindowedControl.h"
 
-// Colour the windowed test control paints its whole window with.
+#include "Gdi.h"
+
+#include <stdexcept>
+
+// The windowed test control paints its whole window in one colour, with a mark of another in
+// its top left quarter, so that a picture of it shows which part went where.
 constexpr COLORREF kTestControlColour = RGB(10, 200, 30);
+constexpr COLORREF kTestControlMarkColour = RGB(200, 40, 90);
+// A value that makes the windowed test control throw from its drawing and its mouse handler.
+constexpr short kTestControlFailValue = -13;
 
 // The test interface over either control base.
 template <class Base>
-class CTestControl : public Base,
-                     public CDispatchImpl<ITestControl>,
-                     public CConnectionPointContainerImpl,
-                     public CProvideClassInfo2Impl,
-                     public CSupportErrorInfoImpl {
+class CTestControl : public Base, public CDispatchImpl<ITestControl>, public CControlInterfaces {
 public:
     STDMETHODIMP Add(LONG a, LONG b, LONG* sum) override {
         if (!sum) return E_POINTER;
@@ -36,11 +38,11 @@ public:
     }
     STDMETHODIMP ChangeValue(short value) override {
         m_value = value;
-        m_events.FireShorts(1, {value});
+        this->Events().FireShorts(1, {value});
         return S_OK;
     }
     STDMETHODIMP FirePair(short a, short b) override {
-        m_events.FireShorts(2, {a, b});
+        this->Events().FireShorts(2, {a, b});
         return S_OK;
     }
     STDMETHODIMP Fail() override {
@@ -50,31 +52,24 @@ public:
 protected:
     explicit CTestControl(const CLSID& clsid)
         : Base(clsid),
-          CProvideClassInfo2Impl(clsid, &DIID__ITestControlEvents),
-          CSupportErrorInfoImpl(IID_ITestControl),
-          m_events(*this, DIID__ITestControlEvents) {
-        AddConnectionPoint(m_events);
-    }
+          CControlInterfaces(*this, clsid, DIID__ITestControlEvents, IID_ITestControl) {}
 
     IUnknown* FindInterface(REFIID iid) override {
         if (IsEqualIID(iid, IID_ITestControl) || IsEqualIID(iid, IID_IDispatch))
             return static_cast<ITestControl*>(this);
-        if (IsEqualIID(iid, IID_IConnectionPointContainer))
-            return static_cast<IConnectionPointContainer*>(this);
-        if (IsEqualIID(iid, IID_IProvideClassInfo) || IsEqualIID(iid, IID_IProvideClassInfo2))
-            return static_cast<IProvideClassInfo2*>(this);
-        if (IsEqualIID(iid, IID_ISupportErrorInfo)) return static_cast<ISupportErrorInfo*>(this);
+        if (IUnknown* found = this->FindControlInterface(iid)) return found;
         return Base::FindInterface(iid);
     }
 
     void FinalRelease() override {
-        m_events.UnadviseAll();
+        this->UnadviseAllPoints();
         Base::FinalRelease();
     }
 
+    short Value() const { return m_value; }
+
 private:
     short m_value = 0;
-    CConnectionPoint m_events;
 };
 
 class CTestPlainControl : public CTestControl<CControlBase> {
@@ -86,8 +81,16 @@ class CTestWindowedControl : public CTestControl<CWindowedControl> {
 protected:
     CTestWindowedControl() : CTestControl(CLSID_TestWindowedControl) {}
     void OnDraw(HDC dc, const RECT& bounds) override {
-        HBRUSH brush = CreateSolidBrush(kTestControlColour);
-        FillRect(dc, &bounds, brush);
-        DeleteObject(brush);
+        if (Value() == kTestControlFailValue) throw std::runtime_error("test control: draw failed");
+        CBrush fill(CreateSolidBrush(kTestControlColour));
+        FillRect(dc, &bounds, fill.Get());
+        const RECT mark = {bounds.left, bounds.top, bounds.left + (bounds.right - bounds.left) / 4,
+                           bounds.top + (bounds.bottom - bounds.top) / 4};
+        CBrush markFill(CreateSolidBrush(kTestControlMarkColour));
+        FillRect(dc, &mark, markFill.Get());
+    }
+    void OnLButtonDown(UINT, POINT) override {
+        if (Value() == kTestControlFailValue)
+            throw std::runtime_error("test control: click failed");
     }
 };

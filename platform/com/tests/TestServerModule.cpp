@@ -3,6 +3,7 @@
 #include "ClassFactory.h"
 #include "ServerModule.h"
 #include "TestControl.h"
+#include "Window.h"
 
 namespace {
 
@@ -21,10 +22,13 @@ const CModuleRegistration kRegistration = {102, kScriptGuids, 3, &LIBID_ComTestL
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         DisableThreadLibraryCalls(instance);
         g_module.Init(instance, kClasses, kRegistration);
+    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+        // Unloaded while the process goes on: the window classes go with the image.
+        CWindow::UnregisterWindowClasses();
     }
     return TRUE;
 }

@@ -13,7 +13,7 @@ TFunction Export(HMODULE dll, const char* name) {
 }
 
 TEST(LayerInADll, KeepsItsInstanceClassesAndObjectsApartFromTheExe) {
-    const CLibrary library(LoadLibraryA("win_layer_test_dll.dll"));
+    CLibrary library(LoadLibraryA("win_layer_test_dll.dll"));
     ASSERT_TRUE(library);
     const HMODULE dll = library.Get();
     using CreateFn = HWND (*)();
@@ -40,8 +40,17 @@ TEST(LayerInADll, KeepsItsInstanceClassesAndObjectsApartFromTheExe) {
     EXPECT_EQ(SendMessageA(dllWindow, WM_USER + 1, 0, 0), 77);
     EXPECT_EQ(SendMessageA(exeWindow.GetHwnd(), WM_USER + 1, 0, 0), 0);
 
+    char className[64] = {};
+    ASSERT_GT(GetClassNameA(dllWindow, className, sizeof className), 0);
     destroy();
     EXPECT_FALSE(IsWindow(dllWindow));
+    library.Reset();
+    // Unloaded: the DLL's classes went with its image, so a reload registers them afresh.
+    WNDCLASSEXA left = {};
+    left.cbSize = sizeof left;
+    EXPECT_FALSE(GetClassInfoExA(dll, className, &left));
+    ASSERT_NE(GetClassInfoExA(GetModuleInstance(), className, &left), FALSE)
+        << "the exe's class of the same name stays";
 }
 
 }  // namespace

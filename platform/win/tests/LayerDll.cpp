@@ -18,8 +18,9 @@ CDllWindow* g_window = nullptr;
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved) {
     if (reason == DLL_PROCESS_ATTACH) SetModuleInstance(instance);
+    if (reason == DLL_PROCESS_DETACH && reserved == nullptr) CWindow::UnregisterWindowClasses();
     return TRUE;
 }
 

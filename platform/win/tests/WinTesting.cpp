@@ -3,8 +3,8 @@
 
 #include "AnsiText.h"
 #include "GdiPlus.h"
-#include "Gdi.h"
 #include "DibSection.h"
+#include "Gdi.h"
 #include "Handles.h"
 #include "MessageLoop.h"
 
@@ -14,6 +14,25 @@
 #include <cstring>
 
 namespace Gp = Gdiplus::DllExports;
+
+namespace {
+
+SIZE ClientSize(HWND window) {
+    RECT client = {};
+    GetClientRect(window, &client);
+    return SIZE{client.right, client.bottom};
+}
+
+// The PNG encoder of GDI+.
+const CLSID kPngEncoder = {
+    0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+
+bool SavePng(Gdiplus::GpBitmap* bitmap, const std::string& ansiPath) {
+    const std::wstring path = AnsiToWide(ansiPath);
+    return Gp::GdipSaveImageToFile(bitmap, path.c_str(), &kPngEncoder, nullptr) == Gdiplus::Ok;
+}
+
+}  // namespace
 
 void PumpPendingMessages() {
     MSG msg;
@@ -38,22 +57,39 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     return true;
 }
 
-CCapture::CCapture(HWND window, UINT flags) {
-    RECT client = {};
-    GetClientRect(window, &client);
-    CDibSection picture(client.right, client.bottom);
+CCapture::CCapture(HWND window, UINT flags)
+    : CCapture(ClientSize(window).cx, ClientSize(window).cy, [&](HDC memory) {
+          // A colour no face uses, so that unpainted pixels show.
+          CBrush marker(CreateSolidBrush(RGB(1, 2, 3)));
+          const RECT all = {0, 0, ClientSize(window).cx, ClientSize(window).cy};
+          FillRect(memory, &all, marker.Get());
+          SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), flags);
+      }) {}
+
+CCapture CCapture::FromScreen(HWND window) {
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    const SIZE size = ClientSize(window);
+    return CCapture(size.cx, size.cy, [&](HDC memory) {
+        CClientDC screen(nullptr);
+        BitBlt(memory, 0, 0, size.cx, size.cy, screen.Get(), origin.x, origin.y, SRCCOPY);
+    });
+}
+
+CCapture::CCapture(int width, int height, const std::function<void(HDC)>& paint) {
+    CDibSection picture(width, height);
     if (!picture.IsValid()) return;
-    // A colour no face uses, so that unpainted pixels show.
-    picture.Fill(RECT{0, 0, picture.Width(), picture.Height()}, RGB(1, 2, 3));
     {
         CMemoryDC memory(nullptr);
         CSelectObject select(memory.Get(), picture.Get());
-        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.Get()), flags);
+        paint(memory.Get());
         GdiFlush();
     }
     m_width = picture.Width();
     m_height = picture.Height();
     m_pixels.assign(picture.Bits(), picture.Bits() + static_cast<size_t>(m_width) * m_height);
+    // Only the colour counts: the top byte is whatever the painting left there.
+    for (DWORD& pixel : m_pixels) pixel &= 0x00FFFFFFu;
 }
 
 COLORREF CPixelGrid::Pixel(int x, int y) const {
@@ -138,10 +174,6 @@ bool WriteSolidImage(const std::string& ansiPath, int width, int height, COLORRE
                      const char* format) {
     if (std::strcmp(format, "gif") == 0) return WriteSolidGif(ansiPath, width, height, colour);
     if (!StartGdiPlus()) return false;
-    // The PNG encoder of GDI+.
-    static const CLSID kPngEncoder = {
-        0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-    const CLSID& encoder = kPngEncoder;
     Gdiplus::GpBitmap* bitmap = nullptr;
     if (Gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap) !=
         Gdiplus::Ok)
@@ -150,11 +182,53 @@ bool WriteSolidImage(const std::string& ansiPath, int width, int height, COLORRE
         0xFF000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) Gp::GdipBitmapSetPixel(bitmap, x, y, argb);
-    const std::wstring path = AnsiToWide(ansiPath);
-    const bool written =
-        Gp::GdipSaveImageToFile(bitmap, path.c_str(), &encoder, nullptr) == Gdiplus::Ok;
+    const bool written = SavePng(bitmap, ansiPath);
     Gp::GdipDisposeImage(bitmap);
     return written;
+}
+
+bool CPixelGrid::WritePng(const std::string& ansiPath) const {
+    if (m_pixels.empty() || !StartGdiPlus()) return false;
+    // Opaque copies of the pixels: GDI+ reads the top byte of 32-bit ARGB as alpha.
+    std::vector<DWORD> opaque(m_pixels);
+    for (DWORD& pixel : opaque) pixel |= 0xFF000000u;
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    if (Gp::GdipCreateBitmapFromScan0(m_width, m_height, m_width * 4, PixelFormat32bppARGB,
+                                      reinterpret_cast<BYTE*>(opaque.data()),
+                                      &bitmap) != Gdiplus::Ok)
+        return false;
+    const bool written = SavePng(bitmap, ansiPath);
+    Gp::GdipDisposeImage(bitmap);
+    return written;
+}
+
+namespace {
+
+CDebugOutputRecorder* g_debugRecorder = nullptr;  // one at a time
+
+}  // namespace
+
+CDebugOutputRecorder::CDebugOutputRecorder()
+    : m_handler(AddVectoredExceptionHandler(1, &CDebugOutputRecorder::OnException)) {
+    g_debugRecorder = this;
+}
+
+CDebugOutputRecorder::~CDebugOutputRecorder() {
+    g_debugRecorder = nullptr;
+    if (m_handler != nullptr) RemoveVectoredExceptionHandler(m_handler);
+}
+
+LONG WINAPI CDebugOutputRecorder::OnException(EXCEPTION_POINTERS* pointers) {
+    // OutputDebugStringA raises this exception with the text's length and address; the handler
+    // only reads them, and the search goes on to the system's own handling.
+    const EXCEPTION_RECORD* record = pointers->ExceptionRecord;
+    if (g_debugRecorder != nullptr && record->ExceptionCode == DBG_PRINTEXCEPTION_C &&
+        record->NumberParameters >= 2 && record->ExceptionInformation[1] != 0) {
+        const auto* text = reinterpret_cast<const char*>(record->ExceptionInformation[1]);
+        const size_t length = static_cast<size_t>(record->ExceptionInformation[0]);
+        g_debugRecorder->m_text.append(text, length > 0 ? strnlen(text, length) : 0);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
 }
 
 std::string MakeTestFolder(const std::string& ansiName) {

@@ -30,6 +30,11 @@ public:
     // Pixels of part that differ from this picture when part's top left lies at (x, y) here
     // (those that fall outside this picture count too).
     int CountDifferences(const CPixelGrid& part, int x, int y) const;
+    bool operator==(const CPixelGrid& other) const {
+        return m_width == other.m_width && m_height == other.m_height && m_pixels == other.m_pixels;
+    }
+    // Writes the picture as PNG (through GDI+); false when it could not be written.
+    bool WritePng(const std::string& ansiPath) const;
 
 protected:
     int m_width = 0;
@@ -42,6 +47,29 @@ class CCapture : public CPixelGrid {
 public:
     // flags: PRF_CLIENT | PRF_ERASEBKGND by default.
     explicit CCapture(HWND window, UINT flags = PRF_CLIENT | PRF_ERASEBKGND);
+    // The window's client area as the screen shows it (copied from the display).
+    static CCapture FromScreen(HWND window);
+
+private:
+    // A width x height picture that paint draws into a 32-bit memory bitmap.
+    CCapture(int width, int height, const std::function<void(HDC)>& paint);
+};
+
+// Records what the program writes to the debugger output (OutputDebugString) while it lives,
+// through a vectored exception handler, as a debugger would see it.
+class CDebugOutputRecorder {
+public:
+    CDebugOutputRecorder();
+    ~CDebugOutputRecorder();
+    CDebugOutputRecorder(const CDebugOutputRecorder&) = delete;
+    CDebugOutputRecorder& operator=(const CDebugOutputRecorder&) = delete;
+    // Everything written so far, in order.
+    const std::string& Text() const { return m_text; }
+
+private:
+    static LONG WINAPI OnException(EXCEPTION_POINTERS* pointers);
+    void* m_handler;
+    std::string m_text;
 };
 
 // Writes a solid image of one colour as PNG (format "png", through GDI+) or GIF ("gif");

@@ -29,6 +29,14 @@ void PlayTrick(STable& t, int trick) {
         t.model.SetRecvCards(seat, TrickCard(trick, seat), true);
 }
 
+// A hand whose first trick (led by seat 0 after the pause) has been played by every seat.
+void PlayFirstTrick(STable& t) {
+    t.model.StartOneHand();
+    t.model.StartOneTrick(0);
+    t.timers.Advance(t.model, 1500);
+    PlayTrick(t, 1);
+}
+
 }  // namespace
 
 TEST(PigTable, SendButtonTruthTable) {
@@ -153,10 +161,7 @@ TEST(PigTable, ReviewModeFilesTheTrickAtOnce) {
 TEST(PigTable, ChoiceInTheLastTricksPauseStartsNoClock) {
     for (int16_t choice : {-1, 2}) {
         STable t;
-        t.model.StartOneHand();
-        t.model.StartOneTrick(0);
-        t.timers.Advance(t.model, 1500);
-        PlayTrick(t, 1);
+        PlayFirstTrick(t);
         t.model.StartOneTrick(0);  // the last trick is complete; the score follows
         t.model.StartChoice(choice);
         if (choice == 2) t.model.StopChoice(2);
@@ -174,10 +179,7 @@ TEST(PigTable, ChoiceInTheLastTricksPauseStartsNoClock) {
 
 TEST(PigTable, PlayInThePauseIsFiledInTheNewTrickAndStaysShown) {
     STable t;
-    t.model.StartOneHand();
-    t.model.StartOneTrick(0);
-    t.timers.Advance(t.model, 1500);
-    PlayTrick(t, 1);
+    PlayFirstTrick(t);
     t.model.StartOneTrick(3);
     t.timers.Advance(t.model, 500);
     t.model.SetRecvCards(3, TrickCard(2, 3), true);  // seat 3 leads at once
@@ -242,10 +244,7 @@ TEST(PigTable, APlayEndsAReviewOnlyWhenSentAndOutsideReviewMode) {
     } cases[] = {{true, false, 0}, {false, false, -1}, {true, true, -1}};
     for (const SCase& c : cases) {
         STable t;
-        t.model.StartOneHand();
-        t.model.StartOneTrick(0);
-        t.timers.Advance(t.model, 1500);
-        PlayTrick(t, 1);
+        PlayFirstTrick(t);
         t.model.StartOneTrick(0);
         t.timers.Advance(t.model, 1500);
         t.model.ReviewPrevTrick();

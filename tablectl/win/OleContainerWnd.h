@@ -91,6 +91,8 @@ public:
     // A control is in place: Play and drawing have something to show.
     bool HasControl() const { return static_cast<bool>(m_pControl); }
     bool IsTransparent() const { return m_bTransparent; }
+    // The hosted control's own interface (not counted); null without a control.
+    TControl* Control() const { return m_pControl.Get(); }
 
     // IUnknown of every site interface
     STDMETHODIMP QueryInterface(REFIID iid, void** out) override;

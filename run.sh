@@ -51,7 +51,7 @@ if [ ! -f build/win/build.ninja ]; then
     -DCMAKE_BUILD_TYPE=Release >"$run_dir/configure.log" 2>&1 ||
     { cat "$run_dir/configure.log"; exit 1; }
 fi
-cmake --build build/win -j "$jobs" --target TarvekGame tarvek OrvSock TestLobby game_test_files \
+cmake --build build/win -j "$jobs" --target TarvekGame tarvek OrvSock movieplayer TestLobby game_test_files \
   >"$run_dir/build.log" 2>&1 || { tail -n 40 "$run_dir/build.log"; exit 1; }
 
 # Code page 936 needs the locale itself; no Mono or Gecko download prompts.
@@ -86,6 +86,9 @@ wine regsvr32 /s "$root/build/win/rulesctl/tarvek.dll" </dev/null >>"$run_dir/re
   { say "regsvr32 tarvek.dll failed"; exit 1; }
 wine regsvr32 /s "$root/build/win/sockctl/OrvSock.dll" </dev/null \
   >>"$run_dir/register.log" 2>&1 || { say "regsvr32 OrvSock.dll failed"; exit 1; }
+# The movie player stand-in registers only where no other player is registered.
+wine regsvr32 /s "$root/build/win/standins/movieplayer/movieplayer.dll" </dev/null \
+  >>"$run_dir/register.log" 2>&1 || { say "regsvr32 movieplayer.dll failed"; exit 1; }
 
 say "5/6 writing the practice keys beside the game program and starting the practice server"
 cp game/tests/lobby/protocol.ini "$keys"

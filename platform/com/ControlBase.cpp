@@ -84,8 +84,17 @@ HRESULT CControlBase::InPlaceActivate(LONG verb, const RECT* pos) {
         CInterfacePtr<IOleInPlaceSite> site;
         if (FAILED(m_clientSite.As(site))) return E_NOINTERFACE;
         if (site->CanInPlaceActivate() != S_OK) return E_FAIL;
-        HRESULT hr = site->OnInPlaceActivate();
-        if (FAILED(hr)) return hr;
+        CInterfacePtr<IOleInPlaceSiteWindowless> windowlessSite;
+        m_windowless = CanBeWindowless() && SUCCEEDED(site.As(windowlessSite)) &&
+                       windowlessSite->CanWindowlessActivate() == S_OK;
+        BOOL noRedraw = FALSE;
+        HRESULT hr = m_windowless
+                         ? windowlessSite->OnInPlaceActivateEx(&noRedraw, ACTIVATE_WINDOWLESS)
+                         : site->OnInPlaceActivate();
+        if (FAILED(hr)) {
+            m_windowless = false;
+            return hr;
+        }
         m_inPlaceSite = site;
         m_inPlaceActive = true;
 
@@ -102,7 +111,7 @@ HRESULT CControlBase::InPlaceActivate(LONG verb, const RECT* pos) {
             m_position = position;
         else if (pos)
             m_position = *pos;
-        hr = CreateControlWindow(parent, m_position);
+        hr = m_windowless ? S_OK : CreateControlWindow(parent, m_position);
         if (FAILED(hr)) {
             m_inPlaceActive = false;
             m_inPlaceSite.Reset();
@@ -179,10 +188,21 @@ STDMETHODIMP CControlBase::InPlaceDeactivate() {
     if (!m_inPlaceActive) return S_OK;
     UIDeactivate();
     m_inPlaceActive = false;
+    m_windowless = false;
     DestroyControlWindow();
     CInterfacePtr<IOleInPlaceSite> site = std::move(m_inPlaceSite);
     if (site) site->OnInPlaceDeactivate();
     return S_OK;
+}
+
+void CControlBase::InvalidateControl() {
+    if (m_windowless) {
+        CInterfacePtr<IOleInPlaceSiteWindowless> site;
+        if (m_inPlaceSite && SUCCEEDED(m_inPlaceSite.As(site)))
+            site->InvalidateRect(nullptr, FALSE);
+        return;
+    }
+    if (HWND window = ControlWindow()) ::InvalidateRect(window, nullptr, FALSE);
 }
 
 STDMETHODIMP CControlBase::UIDeactivate() {

@@ -93,6 +93,8 @@ public:
     STDMETHODIMP HandsOffStorage() override { return S_OK; }
 
     bool IsInPlaceActive() const { return m_inPlaceActive; }
+    // Activated without a window of its own, in a site that offered windowless activation.
+    bool IsWindowless() const { return m_windowless; }
     int FreezeCount() const { return m_freezeCount; }
 
 protected:
@@ -111,6 +113,11 @@ protected:
     // Paints the control into dc within bounds (IViewObject::Draw, and WM_PAINT of a window).
     // An exception ends the drawing: Draw returns it as an error, the window layer reports it.
     virtual void OnDraw(HDC, const RECT&) {}
+    // A control that can draw without a window of its own answers true: in a site that
+    // offers windowless activation it then activates without one.
+    virtual bool CanBeWindowless() const { return false; }
+    // Asks for a repaint: through the windowless site, or of the control's own window.
+    void InvalidateControl();
 
     const RECT& PositionRect() const { return m_position; }
     IOleClientSite* ClientSite() const { return m_clientSite.Get(); }
@@ -127,6 +134,7 @@ private:
     DWORD m_viewFlags = 0;
     bool m_inPlaceActive = false;
     bool m_uiActive = false;
+    bool m_windowless = false;
     int m_freezeCount = 0;
     RECT m_position = {};
     SIZEL m_extent = {2540, 2540};  // HIMETRIC: 1 inch until the host sets it

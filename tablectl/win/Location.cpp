@@ -1,8 +1,11 @@
 // The generic seat: row, clock, avatar boards and text measuring.
 #include "Location.h"
 
+#include "ActionItem.h"
+#include "ActionPlacement.h"
 #include "AvatarRotation.h"
 #include "Avact_Board.h"
+#include "FlashWnd.h"
 #include "SeatTable.h"
 
 namespace {
@@ -137,4 +140,33 @@ void CLocation::RotateAvact() {
     ::SetTimer(m_hControlWnd, kSeatRotationTimerBase + static_cast<UINT_PTR>(m_nSeatIndex),
                step.periodMs, nullptr);
     ShowOnlyBoard(static_cast<size_t>(step.shown));
+}
+
+void CLocation::InitFlash() { m_pFlashWnd = MakeFlashWindow(m_hControlWnd); }
+
+void CLocation::PlayFlash(const CActionItem* item, const char* tip) {
+    const UINT_PTR timer = kSeatActionTimerBase + static_cast<UINT_PTR>(m_nSeatIndex);
+    ::KillTimer(m_hControlWnd, timer);
+    if (!m_pFlashWnd) InitFlash();
+    if (item == nullptr || !m_pFlashWnd->IsWindow() || !m_pFlashWnd->HasControl()) return;
+    // The pop-up is placed on the screen, so the board's rectangle is taken there too.
+    POINT corners[2] = {{m_rcBoard.left, m_rcBoard.top}, {m_rcBoard.right, m_rcBoard.bottom}};
+    MapWindowPoints(m_hControlWnd, nullptr, corners, 2);
+    const HandRect board = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    const HandRect r =
+        ActionRect(m_nSeatIndex, board, item->m_nShowWidth, item->m_nShowHeight, item->m_szName,
+                   GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const HWND window = m_pFlashWnd->GetHwnd();
+    SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window, SW_SHOWNA);
+    m_pFlashWnd->Play(item, tip);
+    ::SetTimer(m_hControlWnd, timer, kActionShowMs, nullptr);
+}
+
+void CLocation::HideFlash() {
+    ::KillTimer(m_hControlWnd, kSeatActionTimerBase + static_cast<UINT_PTR>(m_nSeatIndex));
+    if (!m_pFlashWnd) return;
+    if (m_pFlashWnd->IsWindow()) ShowWindow(m_pFlashWnd->GetHwnd(), SW_HIDE);
+    m_pFlashWnd->SetActive(false);
 }

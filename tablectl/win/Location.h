@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+class CActionItem;
 class CAvact_Board;
+class CFlashWnd;
 class ISeatTable;
 struct CPersonRecord;
 
@@ -48,6 +50,14 @@ public:
     CAvact_Board* FindAvactBoard(long id);
     void ShowFirstAvact();
     void RotateAvact();
+    // The seat's magic-action window, made at the first action.
+    void InitFlash();
+    // Plays the action in a pop-up beside the seat's avatar board (screen coordinates) and arms
+    // the hide timer (250 + index); nothing shows without a player.
+    void PlayFlash(const CActionItem* item, const char* tip);
+    // The hide timer's expiry: the window is hidden and stops drawing until the next action.
+    void HideFlash();
+    CFlashWnd* GetFlashWnd() const { return m_pFlashWnd.get(); }
 
     // The boards are made by the control and owned here from then on.
     void AddAvactBoard(std::unique_ptr<CAvact_Board> board);
@@ -101,4 +111,5 @@ protected:
     int16_t m_nTextWidth = 120;
     int16_t m_nCurrentBoard = 0;
     std::optional<CMemoryDC> m_measureDC;
+    std::unique_ptr<CFlashWnd> m_pFlashWnd;
 };

@@ -203,20 +203,23 @@ bool COrvChatImp::OnChatMessage(uint16_t id, uint32_t, const uint8_t* body, size
 
 void COrvChatImp::LogLine(const char* text) {
     if (m_sChatLogPath.empty()) return;
-    std::ofstream log(m_sChatLogPath, std::ios::app);
-    log << (text != nullptr ? text : "") << '\n';
+    std::ofstream log(m_sChatLogPath, std::ios::app | std::ios::binary);
+    log << (text != nullptr ? text : "") << kChatLineEnd;
 }
 
 void COrvChatImp::SaveChatRecord() {
     if (m_pHost == nullptr) return;
     std::string chosen;
     if (!m_pHost->ChooseSaveFile(chosen)) return;
-    std::ofstream out(chosen, std::ios::trunc);
+    std::ofstream out(chosen, std::ios::trunc | std::ios::binary);
     if (!out) return Debug("chat: %s cannot be written", chosen.c_str());
     if (m_sChatLogPath.empty()) return;
-    std::ifstream log(m_sChatLogPath);
+    std::ifstream log(m_sChatLogPath, std::ios::binary);
     std::string line;
-    while (std::getline(log, line)) out << line << '\n';
+    while (std::getline(log, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out << line << kChatLineEnd;
+    }
 }
 
 namespace {

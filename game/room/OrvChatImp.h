@@ -14,6 +14,9 @@
 #include <vector>
 
 class CArchive;
+
+// The line end of the chat log and of a saved chat, whatever the platform.
+constexpr char kChatLineEnd[] = "\r\n";
 class IOrvSock;
 
 // A phrase-file entry and a phrase-list record: three texts each.

@@ -236,12 +236,12 @@ TEST_F(ChatPaneTest, SavingCopiesTheShownLinesWhole) {
     m_chat.AddLine(style, longLine.c_str());
     m_chat.ShowAdvertLine(style, nullptr, "advert");
     m_chat.SaveChatRecord();
-    EXPECT_EQ(ReadFile(saved), "first\n" + longLine + "\nadvert\n");
+    EXPECT_EQ(ReadFile(saved), "first\r\n" + longLine + "\r\nadvert\r\n");
     // Cancel leaves the file alone.
     m_host.m_sSavePath.clear();
     m_chat.AddLine(style, "later");
     m_chat.SaveChatRecord();
-    EXPECT_EQ(ReadFile(saved), "first\n" + longLine + "\nadvert\n");
+    EXPECT_EQ(ReadFile(saved), "first\r\n" + longLine + "\r\nadvert\r\n");
     std::remove(saved.c_str());
 }
 
@@ -253,7 +253,7 @@ TEST_F(ChatPaneTest, TheLogGoesWithThePane) {
         chat.SetChatLogPath(log);
         CChatTextStyle style;
         chat.AddLine(style, "x");
-        EXPECT_EQ(ReadFile(log), "x\n");
+        EXPECT_EQ(ReadFile(log), "x\r\n");
     }
     EXPECT_FALSE(std::ifstream(log).good());
 }

@@ -3,6 +3,7 @@
 #include "OrvPokeVelmotImp.h"
 
 #include "ChatMessageHeader.h"
+#include "GbkText.h"
 #include "LobbySettings.h"
 #include "SessionTexts.h"
 #include "OrvSockDispatch.h"
@@ -46,11 +47,16 @@ void COrvPokeVelmotImp::SetSocket(IDispatch* socket) {
     peers.m_pNotices = m_pNotices.get();
     peers.m_pDriver = this;
     peers.m_pApp = &m_persons;
-    peers.m_pChat = m_settings.m_bReviewMode ? nullptr : &m_chat;
-    peers.m_pPersonList = &m_personList;
+    peers.m_pChat = m_settings.m_bReviewMode ? nullptr : m_pChat;
+    peers.m_pPersonList = m_pPersonList;
     peers.m_pAvatars = &m_avatars;
     peers.m_pActions = &m_actions;
     m_pSession = std::make_unique<COrvSessionDriver>(peers, m_settings, m_app.m_serverAddress);
+}
+
+void COrvPokeVelmotImp::SetPanes(COrvChatImp* chat, COrvPersonListImp* personList) {
+    m_pChat = chat;
+    m_pPersonList = personList;
 }
 
 void COrvPokeVelmotImp::SetDialogColors(const CDialogColors& colours) {
@@ -139,14 +145,25 @@ void COrvPokeVelmotImp::CloseGame() {
     if (frame != nullptr) PostMessageA(frame, WM_CLOSE, 0, 0);
 }
 
-// Partial: the chat pane is not built; local lines go to the debugger output.
-void COrvPokeVelmotImp::AddChatLine(const CChatTextStyle&, const char* text) {
-    m_partial.m_chatLines.push_back(text != nullptr ? text : "");
-    Trace("chat (partial): %s", text != nullptr ? text : "");
+// Local lines of the game; without a chat pane (review mode) they go to the debugger output.
+void COrvPokeVelmotImp::AddChatLine(const CChatTextStyle& style, const char* text) {
+    if (m_pChat != nullptr)
+        m_pChat->AddLine(style, text);
+    else
+        Trace("chat (no pane): %s", text != nullptr ? text : "");
 }
 
-void COrvPokeVelmotImp::ShowChatText(const char* text, int16_t, int16_t, const CActionItem*) {
-    AddChatLine(CChatTextStyle(), text);
+void COrvPokeVelmotImp::ShowChatText(const char* text, int16_t firstMark, int16_t secondMark,
+                                     const CActionItem* item) {
+    CChatActionLine line;
+    GbkCopy(line.m_szText, kChatActionMaxText + 1, text != nullptr ? text : "");
+    line.m_nFirstMark = firstMark;
+    line.m_nSecondMark = secondMark;
+    line.m_pItem = item;
+    if (m_pChat != nullptr)
+        m_pChat->ShowPreparedLine(line);
+    else
+        Trace("chat (no pane): %s", line.m_szText);
 }
 
 // Partial: the skin sounds come with the skin of the table window.

@@ -3,13 +3,15 @@
 // timers, and answers what the session asks of the table.
 //
 // Not built yet, and marked "partial" where the session reaches them: the table control and the
-// rules control with the play table's game messages, the chat pane, the person list, the
-// avatars and magic actions (the Partial* stand-ins record what they receive), the exit and
-// leave requests and the skin sounds.
+// rules control with the play table's game messages, the avatars and magic actions (the
+// Partial* stand-ins record what they receive), the exit and leave requests and the skin sounds.
+// The chat and person-list panes are the game manager's, handed over by SetPanes.
 #pragma once
 
 #include "JointSeats.h"
 #include "LobbyPersons.h"
+#include "OrvChatImp.h"
+#include "OrvPersonListImp.h"
 #include "OrvSessionDriver.h"
 #include "PartialPeers.h"
 #include "TableNotices.h"
@@ -41,6 +43,9 @@ public:
     // starts working on it.
     void SetSocket(IDispatch* socket);
     void SetDialogColors(const CDialogColors& colours);
+    // The game manager's chat pane (none in review mode) and person list, given before
+    // SetSocket; the session offers them its messages.
+    void SetPanes(COrvChatImp* chat, COrvPersonListImp* personList);
     // The folder of the dialogs' images.
     std::string GetImageFolder() const;
 
@@ -87,11 +92,9 @@ public:
     struct CPartialRecord {
         std::vector<uint16_t> m_gameMessageIds;  // the play table's messages
         std::vector<short> m_updatedSeats;       // the table control's seats
-        std::vector<std::string> m_chatLines;    // local chat lines
         std::vector<uint32_t> m_offline, m_left, m_exitRequests;
     };
     const CPartialRecord& GetPartialRecord() const { return m_partial; }
-    const CPartialPersonList& GetPartialPersonList() const { return m_personList; }
     bool IsCountedPlayer() const { return m_bCountedPlayer; }
 
 private:
@@ -105,8 +108,8 @@ private:
     std::unique_ptr<CTableNotices> m_pNotices;
     std::unique_ptr<COrvSockDispatch> m_pSocket;
     CLobbyPersons m_persons;
-    CPartialChat m_chat;
-    CPartialPersonList m_personList;
+    COrvChatImp* m_pChat = nullptr;
+    COrvPersonListImp* m_pPersonList = nullptr;
     CPartialAvatars m_avatars;
     CPartialActions m_actions;
     std::unique_ptr<COrvSessionDriver> m_pSession;

@@ -1,5 +1,5 @@
 // Partial stand-ins for the table components the session talks to that are not built yet: the
-// chat pane, the person-list pane, the avatar catalogue and the magic-action catalogue. Each only
+// avatar catalogue and the magic-action catalogue. Each only
 // records (or ignores) what it receives, so that the session runs end to end; the real component
 // replaces its stand-in when it is built.
 #pragma once
@@ -9,24 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-// Chat pane stand-in: takes the three chat messages (3009, 3021, 3819) and keeps their ids; the
-// lines are not shown.
-class CPartialChat : public IOrvChat {
-public:
-    virtual ~CPartialChat() = default;
-    bool OnChatMessage(uint16_t id, uint32_t length, const uint8_t* body, size_t bodySize) override;
-    std::vector<uint16_t> m_receivedIds;
-};
-
-// Person-list pane stand-in: keeps the persons in the order they were added.
-class CPartialPersonList : public IOrvPersonList {
-public:
-    virtual ~CPartialPersonList() = default;
-    void AddPerson(CPersonRecord* person) override;
-    void RemovePerson(CPersonRecord* person) override;
-    std::vector<CPersonRecord*> m_persons;
-};
 
 // Avatar catalogue stand-in: owns the items it is given and finds them by person; knows no
 // default avatar and no files, so every avatar is the (empty) default.

@@ -3,18 +3,23 @@
 #include "VelmotApp.h"
 
 #include "ExitRules.h"
+#include "GameChatImp.h"
 #include "JoinTeamTimerDialog.h"
+#include "LobbyText.h"
 #include "LobbySettingsDump.h"
 #include "MainFrame.h"
 #include "ResourcePaths.h"
 #include "StartGame.h"
+#include "TableWnd.h"
 
 #include "Module.h"
 #include "TimerDialog.h"
 
 #include <mmsystem.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 CVelmotApp theApp;
@@ -139,17 +144,39 @@ void CVelmotApp::OnJoinTeamAgree(int32_t joinId) {
 
 void CVelmotApp::OnJoinTeamTimer() { m_joinInvitation.ClearPending(); }
 
-void CVelmotApp::ShowAdvertMessage(const BIG_GAMESTR*, short, const std::string&,
-                                   const std::string&) {
-    // Only the running table shows advertisement lines, in its chat pane; this program has no
-    // chat pane yet, so the line goes nowhere.
-    if (!GetMainFrameWindow()) return;
+CGameChatImp* CVelmotApp::GetChatPane() const {
+    if (!GetMainFrameWindow() || !m_pMainFrame) return nullptr;
+    const CTableWnd* table = m_pMainFrame->GetTableWnd();
+    const CGameManager* manager = table != nullptr ? table->GetGameManager() : nullptr;
+    return manager != nullptr ? manager->GetChat() : nullptr;
 }
 
-void CVelmotApp::ShowInstantMessage(const std::string&) {
-    // Only the main frame's chat pane shows instant messages (the first 199 bytes, cut with
-    // CutGbkText); this program has no chat pane yet, so the message goes nowhere.
-    if (!GetMainFrameWindow()) return;
+void CVelmotApp::ShowAdvertMessage(const BIG_GAMESTR* style, short size, const std::string& link,
+                                   const std::string& text) {
+    // Only the running table's chat pane shows advertisement lines.
+    CGameChatImp* chat = GetChatPane();
+    if (chat == nullptr) return;
+    CChatTextStyle shown;
+    shown.Init();
+    if (style != nullptr && size > 0) {
+        const size_t count = std::min<size_t>(static_cast<size_t>(size), sizeof shown);
+        std::memcpy(&shown, style->str, std::min(count, sizeof style->str));
+        shown.m_szFace[kChatFaceSize - 1] = '\0';
+    }
+    // A link of 6 characters or fewer is no link.
+    chat->ShowAdvertLine(shown, link.size() > 6 ? link.c_str() : nullptr, text.c_str());
+}
+
+void CVelmotApp::ShowInstantMessage(const std::string& message) {
+    // The first 199 bytes in blue, the first two style values 1.
+    CGameChatImp* chat = GetChatPane();
+    if (chat == nullptr) return;
+    CChatTextStyle style;
+    style.Init();
+    style.m_nColour = 0x0000FF;
+    style.m_nStyle[0] = 1;
+    style.m_nStyle[1] = 1;
+    chat->AddLine(style, CutGbkText(message, 199).c_str());
 }
 
 void CVelmotApp::RequestExit() {

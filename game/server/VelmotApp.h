@@ -16,6 +16,7 @@
 #include <string>
 
 class CJoinTeamTimerDialog;
+class CGameChatImp;
 class CMainFrame;
 class CStartGame;
 struct BIG_GAMESTR;
@@ -54,6 +55,8 @@ public:
     void ShowAdvertMessage(const BIG_GAMESTR* style, short size, const std::string& link,
                            const std::string& text);
     void ShowInstantMessage(const std::string& message);
+    // The running table's chat pane; null before the table or in review mode.
+    CGameChatImp* GetChatPane() const;
 
     // The table control's exit request (through the table window).
     void RequestExit();

@@ -1,6 +1,7 @@
 // Chat bodies: the bounded text, the frame build and the bounded parse.
 #include "OrvChatMessage_InDesk.h"
 
+#include "GbkText.h"
 #include "MessageHeader.h"
 #include "NetPacket.h"
 #include "SessionWire.h"
@@ -9,7 +10,7 @@
 #include <vector>
 
 void COrvChatMessage_InDesk::SetText(const std::string& text) {
-    m_sText = text.substr(0, kChatMaxTextBytes);
+    m_sText = GbkTruncate(text, kChatMaxTextBytes);
     m_nTextSize = m_sText.size() + 1;
     m_head.m_nTextLength = static_cast<int16_t>(m_sText.size());
 }

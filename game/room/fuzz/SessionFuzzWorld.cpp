@@ -28,6 +28,8 @@ CSessionPeers CSessionFuzzWorld::GetPeers() {
     peers.m_pApp = &m_persons;
     peers.m_pChat = this;
     peers.m_pPersonList = &m_personList;
+    m_chat.SetTableDriver(this);
+    m_chat.SetSocket(this);
     peers.m_pAvatars = this;
     peers.m_pActions = this;
     return peers;

@@ -6,7 +6,8 @@
 #include "LobbyPersons.h"
 #include "LobbySettings.h"
 #include "OrvSessionDriver.h"
-#include "PartialPeers.h"
+#include "GameChatImp.h"
+#include "TablePersonListImp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -103,8 +104,9 @@ public:
 private:
     CLobbySettings m_settings;
     CLobbyPersons m_persons{m_settings};
-    CPartialPersonList m_personList;
-    CPartialChat m_chat;
+    // The program's panes without controls: every line they would show is a debug line.
+    CTablePersonListImp m_personList{m_persons, nullptr};
+    CGameChatImp m_chat{m_persons};
     std::vector<std::unique_ptr<CAvact_Adv_Item>> m_items;
     int m_nHeadIcons = 0;
     CSessionFuzzCounts m_counts;

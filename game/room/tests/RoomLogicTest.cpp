@@ -82,14 +82,7 @@ TEST(LobbyPersons, TheSessionsViewAndLookUpStayInStepWithTheLobbysRecordsUpToThe
     EXPECT_EQ(settings.FindPersonById(2), view[0]);
 }
 
-TEST(PartialPeers, ChatTakesOnlyTheChatMessages) {
-    CPartialChat chat;
-    EXPECT_TRUE(chat.OnChatMessage(kMsgChatOnStart, 17, nullptr, 0));
-    EXPECT_TRUE(chat.OnChatMessage(kMsgChatInDesk, 17, nullptr, 0));
-    EXPECT_TRUE(chat.OnChatMessage(kMsgSystemChat, 17, nullptr, 0));
-    EXPECT_FALSE(chat.OnChatMessage(kMsgKeepAlive, 17, nullptr, 0));
-    EXPECT_EQ(chat.m_receivedIds.size(), 3u);
-
+TEST(PartialPeers, AvatarsAreFoundByPerson) {
     CPartialAvatars avatars;
     auto item = std::make_unique<CAvact_Adv_Item>();
     item->m_nPersonId = 42;
@@ -97,15 +90,6 @@ TEST(PartialPeers, ChatTakesOnlyTheChatMessages) {
     avatars.AddItem(nullptr);
     ASSERT_NE(avatars.FindItem(42), nullptr);
     EXPECT_EQ(avatars.FindItem(43), nullptr);
-
-    CPartialPersonList list;
-    CPersonRecord a, b;
-    list.AddPerson(&a);
-    list.AddPerson(&a);
-    list.AddPerson(&b);
-    list.RemovePerson(&a);
-    ASSERT_EQ(list.m_persons.size(), 1u);
-    EXPECT_EQ(list.m_persons[0], &b);
 }
 
 }  // namespace

@@ -312,4 +312,63 @@ TEST_F(MagicActionTest, TheFramesStopWhileThePopUpIsHiddenAndGoOnWhenShown) {
     EXPECT_TRUE(frameChanges(2000));
 }
 
+// What the site answers the player, isEmpty over a visible and an empty movie, and a pop-up
+// that goes with its seat.
+TEST_F(MagicActionTest, SiteAnswersIsEmptyAndThePopUpGoesWithItsSeat) {
+    auto seat = std::make_unique<CSembraLocation>(table.GetHwnd(), 4, 2, &table);
+    seat->PlayFlash(&item, nullptr);
+    ASSERT_NE(seat->GetFlashWnd(), nullptr);
+    CFlashWnd& flash = *seat->GetFlashWnd();
+    ASSERT_TRUE(flash.HasControl());
+    const struct {
+        const IID* iid;
+        bool answered;
+    } cases[] = {
+        {&IID_IUnknown, true},         {&IID_IOleClientSite, true},
+        {&IID_IOleInPlaceSite, true},  {&IID_IOleInPlaceSiteWindowless, true},
+        {&IID_IOleInPlaceFrame, true}, {&IID_IStorage, true},
+        {&IID_IDispatch, false},       {&IID_IOleContainer, false},
+    };
+    for (const auto& c : cases) {
+        IUnknown* answer = nullptr;
+        const HRESULT hr = flash.QueryInterface(*c.iid, reinterpret_cast<void**>(&answer));
+        EXPECT_EQ(SUCCEEDED(hr), c.answered);
+        EXPECT_EQ(answer != nullptr, c.answered);
+        if (answer != nullptr) answer->Release();
+    }
+    IOleContainer* container = reinterpret_cast<IOleContainer*>(1);
+    EXPECT_EQ(flash.GetContainer(&container), E_NOINTERFACE);
+    EXPECT_EQ(container, nullptr);
+    HWND siteWindow = nullptr;
+    EXPECT_EQ(flash.GetWindow(&siteWindow), S_OK);
+    EXPECT_EQ(siteWindow, flash.GetHwnd());
+
+    EXPECT_FALSE(flash.isEmpty());  // the red square shows
+    ASSERT_TRUE(SUCCEEDED(PutStringByName(flash.Control(), L"Movie", L" ")));
+    EXPECT_TRUE(flash.isEmpty());
+
+    const HWND popup = flash.GetHwnd();
+    ASSERT_TRUE(IsWindow(popup));
+    seat.reset();
+    EXPECT_FALSE(IsWindow(popup));
+}
+
+// Without layered windows a movie with nothing to show leaves the pop-up an empty region, never
+// a black box over the table.
+TEST_F(MagicActionTest, WithoutLayeredWindowsAMissingMovieLeavesAnEmptyRegion) {
+    SetUpdateLayeredWindowForTests(true, nullptr);
+    item.SetFlashPath((m_folder + "\\missing.swf").c_str());
+    CSembraLocation seat(table.GetHwnd(), 4, 2, &table);
+    seat.PlayFlash(&item, nullptr);
+    ASSERT_NE(seat.GetFlashWnd(), nullptr);
+    CFlashWnd& flash = *seat.GetFlashWnd();
+    ASSERT_TRUE(flash.HasControl());
+    EXPECT_FALSE(flash.IsTransparent());
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(flash.GetHwnd(), region), ERROR);
+    RECT box = {};
+    EXPECT_EQ(GetRgnBox(region, &box), NULLREGION);
+    DeleteObject(region);
+}
+
 }  // namespace

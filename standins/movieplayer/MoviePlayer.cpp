@@ -220,7 +220,8 @@ bool CMoviePlayer::IsTransparentMode() const {
 }
 
 void CMoviePlayer::PaintPicture(HDC dc, const RECT& bounds, bool background) const {
-    if (!m_picture.IsLoaded()) return;  // no movie: nothing at all, not even a background
+    // The background comes first, with or without a movie: a host that renders the player on
+    // white and black backgrounds sees an empty player as transparent, not as black.
     if (background) {
         uint32_t rgb = 0;
         const bool parsed = ParseColourText(NarrowAscii(m_bgColor), &rgb);
@@ -230,6 +231,7 @@ void CMoviePlayer::PaintPicture(HDC dc, const RECT& bounds, bool background) con
             FillRect(dc, &bounds, brush.Get());
         }
     }
+    if (!m_picture.IsLoaded()) return;
     const SPlaceRect place =
         ShowAllRect(m_picture.Width(), m_picture.Height(),
                     SPlaceRect{bounds.left, bounds.top, bounds.right, bounds.bottom});

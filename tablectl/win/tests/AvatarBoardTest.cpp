@@ -1,12 +1,15 @@
 // Avatar boards: what a board draws, animated and still avatars, and the double click.
 #include "Avact_Board.h"
 #include "AvatarBoardGeometry.h"
+#include "MoviePlayerStandIn.h"
 #include "SeatTestTable.h"
 #include "SembraLocation.h"
 
+#include "ScreenCapture.h"
 #include "WinTesting.h"
 
 #include <gtest/gtest.h>
+#include <ole2.h>
 
 #include <memory>
 #include <string>
@@ -21,8 +24,9 @@ protected:
         CAvact_Board::SetShellOpenForTest(nullptr);
     }
 
-    CAvact_Board& AddBoard(const char* imagePath, int16_t side = kBoardSideRight) {
-        item.m_nKind = kAvatarKindImage;
+    CAvact_Board& AddBoard(const char* imagePath, int16_t side = kBoardSideRight,
+                           int32_t kind = kAvatarKindImage) {
+        item.m_nKind = kind;
         item.SetImagePath(imagePath);
         auto board = std::make_unique<CAvact_Board>();
         EXPECT_TRUE(board->CreateBoard(table.GetHwnd()));
@@ -176,6 +180,48 @@ TEST_F(AvatarBoardTest, FlashAvatarWithoutAPlayerDrawsTheBoardAndKeepsTrying) {
         EXPECT_FALSE(ref.HasFlashAvatar());
         EXPECT_TRUE(canvas->IsSolid(RECT{0, 0, 120, 160}, RGB(0, 0, 200)));
     }
+}
+
+// A Flash avatar (any kind but an image) is the movie player made by ProgID in the board, with
+// the board's id + 1, at the avatar place over the board's picture, made once and kept.
+TEST_F(AvatarBoardTest, FlashAvatarIsThePlayerInTheBoardShowingItsMovie) {
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+    {
+        CMoviePlayerStandIn player;
+        ASSERT_TRUE(player.IsLoaded()) << CMoviePlayerStandIn::DllPath();
+        ASSERT_TRUE(WriteSquarePng(table.Folder() + "\\smile.png"));
+        const std::string movie = table.Folder() + "\\smile.swf";
+        CAvact_Board& board = AddBoard(movie.c_str(), kBoardSideRight, kAvatarKindNotSet);
+        const auto canvas = Capture(board);
+        ASSERT_TRUE(board.HasFlashAvatar());
+        EXPECT_TRUE(canvas->IsSolid(RECT{0, 0, 30, 160}, RGB(0, 0, 200)));  // board_left.png
+        const HWND own = GetDlgItem(board.GetHwnd(), board.GetBoardId() + 1);
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(IsWindowVisible(own));
+        RECT place = {};
+        GetWindowRect(own, &place);
+        MapWindowPoints(nullptr, board.GetHwnd(), reinterpret_cast<POINT*>(&place), 2);
+        RECT client = {};
+        GetClientRect(board.GetHwnd(), &client);
+        const auto expected = AvatarPlace(kBoardSideRight, client.right, client.bottom, 90, 160);
+        EXPECT_TRUE(place == (RECT{expected.left, expected.top, expected.right, expected.bottom}));
+
+        // On the screen: the red square, scaled to the place's width (90) and centred in its
+        // height, shows where the player is.
+        GetWindowRect(own, &place);
+        const int top = place.top + (160 - 90) / 2;
+        const RECT square = {place.left + 25, top + 25, place.left + 65, top + 65};
+        const CScreenCapture screen = CScreenCapture::TakeWhen(
+            "avatar_board_flash",
+            [&](const CScreenCapture& shot) { return shot.IsSolid(square, kSquareColour); });
+        ASSERT_TRUE(screen.IsValid()) << screen.Error();
+        EXPECT_TRUE(screen.IsSolid(square, kSquareColour)) << screen.PngPath();
+
+        // The next paint keeps the player it has.
+        Capture(board);
+        EXPECT_EQ(GetDlgItem(board.GetHwnd(), board.GetBoardId() + 1), own);
+    }
+    OleUninitialize();
 }
 
 }  // namespace

@@ -1,49 +1,30 @@
 // The magic action over a seat, played by the movie player stand-in: placement on the screen,
 // the layered picture (recorded UpdateLayeredWindow), the region path, the double rendering of a
-// version-8 player, a reload of the same movie, and no player at all.
+// version-8 player, a reload of the same movie, the tip, hit tests on visible pixels, frames that
+// wait while hidden, and no player at all.
 #include "ActionItem.h"
 #include "ActionPlacement.h"
 #include "DispatchByName.h"
 #include "FlashWnd.h"
+#include "MoviePlayerStandIn.h"
 #include "SeatTestTable.h"
 #include "SembraLocation.h"
 
-#include "GdiPlus.h"
+#include "InterfacePtr.h"
+#include "Variant.h"
 #include "WinTesting.h"
 
-#include <gdiplus.h>
 #include <gtest/gtest.h>
 #include <ole2.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kPictureWidth = 100;
-constexpr int kPictureHeight = 100;
-// The picture: an opaque red square (20..80) on transparent pixels.
-constexpr RECT kOpaqueSquare = {20, 20, 80, 80};
-
-bool WriteSquarePng(const std::string& path) {
-    namespace Gp = Gdiplus::DllExports;
-    if (!StartGdiPlus()) return false;
-    std::vector<uint32_t> pixels(kPictureWidth * kPictureHeight, 0);
-    for (int y = kOpaqueSquare.top; y < kOpaqueSquare.bottom; ++y)
-        for (int x = kOpaqueSquare.left; x < kOpaqueSquare.right; ++x)
-            pixels[y * kPictureWidth + x] = 0xFFFF0000;
-    Gdiplus::GpBitmap* bitmap = nullptr;
-    if (Gp::GdipCreateBitmapFromScan0(kPictureWidth, kPictureHeight, kPictureWidth * 4,
-                                      PixelFormat32bppARGB, reinterpret_cast<BYTE*>(pixels.data()),
-                                      &bitmap) != Gdiplus::Ok)
-        return false;
-    const CLSID png = {
-        0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-    const std::wstring wide(path.begin(), path.end());
-    const bool saved = Gp::GdipSaveImageToFile(bitmap, wide.c_str(), &png, nullptr) == Gdiplus::Ok;
-    Gp::GdipDisposeImage(bitmap);
-    return saved;
-}
+constexpr int kPictureWidth = kSquarePictureSize;
+constexpr int kPictureHeight = kSquarePictureSize;
 
 // What the recording UpdateLayeredWindow saw of its last call.
 struct SLayeredCall {
@@ -72,28 +53,12 @@ BOOL WINAPI RecordUpdateLayeredWindow(HWND window, HDC dst, POINT* position, SIZ
     return UpdateLayeredWindow(window, dst, position, size, src, srcPoint, key, blend, flags);
 }
 
-using FnRegister = HRESULT(STDAPICALLTYPE*)();
-using FnSetVersion = void(WINAPI*)(long);
-
-std::string PlayerDllPath() {
-    char exe[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string folder(exe);
-    folder.resize(folder.find_last_of('\\') + 1);
-    std::string relative = TARVEK_MOVIEPLAYER_FROM_TEST;
-    for (char& c : relative)
-        if (c == '/') c = '\\';
-    return folder + relative + "\\movieplayer.dll";
-}
-
 class MagicActionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-        m_player = LoadLibraryA(PlayerDllPath().c_str());
-        ASSERT_NE(m_player, nullptr) << PlayerDllPath();
-        Register(true);
-        SetVersion(0x000A0000);
+        m_player = std::make_unique<CMoviePlayerStandIn>();
+        ASSERT_TRUE(m_player->IsLoaded()) << CMoviePlayerStandIn::DllPath();
         m_folder = MakeTestFolder("magic");
         ASSERT_TRUE(WriteSquarePng(m_folder + "\\smile.png"));
         item.SetName("笑");
@@ -105,21 +70,8 @@ protected:
     }
     void TearDown() override {
         SetUpdateLayeredWindowForTests(false, nullptr);
-        Register(false);
-        if (m_player != nullptr) FreeLibrary(m_player);
+        m_player.reset();
         OleUninitialize();
-    }
-    void Register(bool on) {
-        auto function = reinterpret_cast<FnRegister>(reinterpret_cast<void*>(
-            GetProcAddress(m_player, on ? "DllRegisterServer" : "DllUnregisterServer")));
-        ASSERT_NE(function, nullptr);
-        function();
-    }
-    void SetVersion(long version) {
-        auto function = reinterpret_cast<FnSetVersion>(
-            reinterpret_cast<void*>(GetProcAddress(m_player, "MoviePlayerSetVersionForTests")));
-        ASSERT_NE(function, nullptr);
-        function(version);
     }
     // Seat 2's board on the screen and the rectangle the action must take.
     RECT ExpectedRect(CSembraLocation& seat) {
@@ -141,9 +93,27 @@ protected:
         return v.lVal;
     }
 
+    // The player's movie variable by name, through its GetVariable method.
+    static std::wstring VariableOf(CFlashWnd& flash, const wchar_t* name) {
+        IDispatch* player = flash.Control();
+        DISPID id = 0;
+        LPOLESTR method = const_cast<LPOLESTR>(L"GetVariable");
+        if (player == nullptr ||
+            FAILED(player->GetIDsOfNames(IID_NULL, &method, 1, LOCALE_USER_DEFAULT, &id)))
+            return L"<no GetVariable>";
+        CVariant argument = CVariant::Text(name);
+        DISPPARAMS params = {const_cast<VARIANT*>(&argument.Get()), nullptr, 1, 0};
+        CVariant result;
+        if (FAILED(player->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
+                                  result.Receive(), nullptr, nullptr)) ||
+            result.Get().vt != VT_BSTR)
+            return L"<not read>";
+        return result.Get().bstrVal != nullptr ? result.Get().bstrVal : L"";
+    }
+
     CSeatTestTable table;
     CActionItem item;
-    HMODULE m_player = nullptr;
+    std::unique_ptr<CMoviePlayerStandIn> m_player;
     std::string m_folder;
 };
 
@@ -213,7 +183,7 @@ TEST_F(MagicActionTest, WithoutLayeredWindowsTheRegionCoversTheVisiblePixels) {
 }
 
 TEST_F(MagicActionTest, AVersion8PlayerIsRenderedOnWhiteAndBlack) {
-    SetVersion(0x00080000);
+    m_player->SetVersion(0x00080000);
     CSembraLocation seat(table.GetHwnd(), 4, 2, &table);
     seat.PlayFlash(&item, nullptr);
     CFlashWnd* flash = seat.GetFlashWnd();
@@ -228,7 +198,7 @@ TEST_F(MagicActionTest, AVersion8PlayerIsRenderedOnWhiteAndBlack) {
 }
 
 TEST_F(MagicActionTest, NoPlayerRegisteredShowsNothing) {
-    Register(false);
+    m_player->Register(false);
     CSembraLocation seat(table.GetHwnd(), 4, 2, &table);
     seat.PlayFlash(&item, "hello");
     CFlashWnd* flash = seat.GetFlashWnd();
@@ -240,6 +210,165 @@ TEST_F(MagicActionTest, NoPlayerRegisteredShowsNothing) {
     seat.PlayFlash(&item, nullptr);
     seat.HideFlash();
     EXPECT_FALSE(IsWindowVisible(flash->GetHwnd()));
+}
+
+// The tip reaches the movie as its "tipword.text" variable; a null or empty tip sets nothing
+// (the variable keeps what an earlier action gave it).
+TEST_F(MagicActionTest, TheTipIsHandedToTheMovieAndANullTipSetsNothing) {
+    CSembraLocation seat(table.GetHwnd(), 4, 2, &table);
+    seat.PlayFlash(&item, "hello");
+    ASSERT_NE(seat.GetFlashWnd(), nullptr);
+    CFlashWnd& flash = *seat.GetFlashWnd();
+    ASSERT_TRUE(flash.HasControl());
+    EXPECT_EQ(VariableOf(flash, L"tipword.text"), L"hello");
+    const struct {
+        const char* tip;
+        const wchar_t* variable;
+    } cases[] = {
+        {nullptr, L"hello"},
+        {"", L"hello"},
+        {"again", L"again"},
+        {"\xb9\xfe", L"\u54c8"},  // one GBK character
+    };
+    for (const auto& c : cases) {
+        seat.PlayFlash(&item, c.tip);
+        EXPECT_EQ(VariableOf(flash, L"tipword.text"), c.variable)
+            << (c.tip != nullptr ? c.tip : "(null)");
+    }
+}
+
+// The pop-up is hit only where the movie's picture is visible; elsewhere the mouse goes to the
+// window below.
+TEST_F(MagicActionTest, HitTestsFollowTheVisiblePixels) {
+    CSembraLocation seat(table.GetHwnd(), 4, 2, &table);
+    seat.PlayFlash(&item, nullptr);
+    ASSERT_NE(seat.GetFlashWnd(), nullptr);
+    CFlashWnd& flash = *seat.GetFlashWnd();
+    ASSERT_TRUE(flash.HasControl());
+    CInterfacePtr<IViewObjectEx> view;
+    ASSERT_TRUE(SUCCEEDED(flash.Control()->QueryInterface(IID_IViewObjectEx, view.PutVoid())));
+    RECT window = {};
+    GetWindowRect(flash.GetHwnd(), &window);
+    ASSERT_EQ(window.right - window.left, kPictureWidth);  // the picture at its own size
+    const struct {
+        int x, y;  // in the picture
+        bool hit;
+    } cases[] = {
+        {50, 50, true},
+        {kOpaqueSquare.left, kOpaqueSquare.top, true},
+        {kOpaqueSquare.right - 1, kOpaqueSquare.bottom - 1, true},
+        {kOpaqueSquare.left - 1, 50, false},
+        {50, kOpaqueSquare.bottom, false},
+        {5, 5, false},
+        {kPictureWidth + 5, 50, false},  // outside the window
+    };
+    for (const auto& c : cases) {
+        const POINT at = {window.left + c.x, window.top + c.y};
+        DWORD hit = 12345;
+        EXPECT_EQ(view->QueryHitPoint(DVASPECT_CONTENT, &window, at, 1, &hit), S_OK);
+        EXPECT_EQ(hit, c.hit ? DWORD{HITRESULT_HIT} : DWORD{HITRESULT_OUTSIDE})
+            << c.x << "," << c.y;
+        const LRESULT answer =
+            SendMessageA(flash.GetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+        EXPECT_EQ(answer, c.hit ? HTCLIENT : HTTRANSPARENT) << c.x << "," << c.y;
+    }
+    // Bad calls: another aspect, no result or no bounds.
+    DWORD hit = 0;
+    const POINT centre = {window.left + 50, window.top + 50};
+    EXPECT_EQ(view->QueryHitPoint(DVASPECT_ICON, &window, centre, 1, &hit), DV_E_DVASPECT);
+    EXPECT_EQ(view->QueryHitPoint(DVASPECT_CONTENT, &window, centre, 1, nullptr), E_POINTER);
+    EXPECT_EQ(view->QueryHitPoint(DVASPECT_CONTENT, nullptr, centre, 1, &hit), E_POINTER);
+    // No movie: nothing is hit.
+    ASSERT_TRUE(SUCCEEDED(PutStringByName(flash.Control(), L"Movie", L" ")));
+    EXPECT_EQ(view->QueryHitPoint(DVASPECT_CONTENT, &window, centre, 1, &hit), S_OK);
+    EXPECT_EQ(hit, DWORD{HITRESULT_OUTSIDE});
+}
+
+// An animated movie's frames wait while the pop-up is hidden and go on when it plays again.
+TEST_F(MagicActionTest, TheFramesStopWhileThePopUpIsHiddenAndGoOnWhenShown) {
+    ASSERT_TRUE(WriteAnimatedGif(m_folder + "\\wave.gif", kPictureWidth, kPictureHeight,
+                                 {RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 255, 0)}, {3, 3, 3}));
+    item.SetFlashPath((m_folder + "\\wave.swf").c_str());
+    CSembraLocation seat(table.GetHwnd(), 4, 2, &table);
+    seat.PlayFlash(&item, nullptr);
+    ASSERT_NE(seat.GetFlashWnd(), nullptr);
+    CFlashWnd& flash = *seat.GetFlashWnd();
+    ASSERT_TRUE(flash.HasControl());
+    // Frames last 30 ms: a change shows within 2 s, none in 300 ms means they wait.
+    auto frameChanges = [&](DWORD withinMs) {
+        const long first = LongOf(flash, L"FrameNum");
+        return PumpMessagesUntil([&] { return LongOf(flash, L"FrameNum") != first; }, withinMs);
+    };
+    EXPECT_TRUE(frameChanges(2000));
+    EXPECT_EQ(LongOf(flash, L"Playing"), -1 /* VARIANT_TRUE */);
+
+    seat.HideFlash();
+    PumpMessagesUntil([] { return false; }, 100);  // the timer notices the hidden window
+    EXPECT_FALSE(frameChanges(300));
+    EXPECT_EQ(LongOf(flash, L"Playing"), 0);
+
+    seat.PlayFlash(&item, nullptr);  // shown again: the same movie restarts
+    EXPECT_TRUE(IsWindowVisible(flash.GetHwnd()));
+    EXPECT_TRUE(frameChanges(2000));
+}
+
+// What the site answers the player, isEmpty over a visible and an empty movie, and a pop-up
+// that goes with its seat.
+TEST_F(MagicActionTest, SiteAnswersIsEmptyAndThePopUpGoesWithItsSeat) {
+    auto seat = std::make_unique<CSembraLocation>(table.GetHwnd(), 4, 2, &table);
+    seat->PlayFlash(&item, nullptr);
+    ASSERT_NE(seat->GetFlashWnd(), nullptr);
+    CFlashWnd& flash = *seat->GetFlashWnd();
+    ASSERT_TRUE(flash.HasControl());
+    const struct {
+        const IID* iid;
+        bool answered;
+    } cases[] = {
+        {&IID_IUnknown, true},         {&IID_IOleClientSite, true},
+        {&IID_IOleInPlaceSite, true},  {&IID_IOleInPlaceSiteWindowless, true},
+        {&IID_IOleInPlaceFrame, true}, {&IID_IStorage, true},
+        {&IID_IDispatch, false},       {&IID_IOleContainer, false},
+    };
+    for (const auto& c : cases) {
+        IUnknown* answer = nullptr;
+        const HRESULT hr = flash.QueryInterface(*c.iid, reinterpret_cast<void**>(&answer));
+        EXPECT_EQ(SUCCEEDED(hr), c.answered);
+        EXPECT_EQ(answer != nullptr, c.answered);
+        if (answer != nullptr) answer->Release();
+    }
+    IOleContainer* container = reinterpret_cast<IOleContainer*>(1);
+    EXPECT_EQ(flash.GetContainer(&container), E_NOINTERFACE);
+    EXPECT_EQ(container, nullptr);
+    HWND siteWindow = nullptr;
+    EXPECT_EQ(flash.GetWindow(&siteWindow), S_OK);
+    EXPECT_EQ(siteWindow, flash.GetHwnd());
+
+    EXPECT_FALSE(flash.isEmpty());  // the red square shows
+    ASSERT_TRUE(SUCCEEDED(PutStringByName(flash.Control(), L"Movie", L" ")));
+    EXPECT_TRUE(flash.isEmpty());
+
+    const HWND popup = flash.GetHwnd();
+    ASSERT_TRUE(IsWindow(popup));
+    seat.reset();
+    EXPECT_FALSE(IsWindow(popup));
+}
+
+// Without layered windows a movie with nothing to show leaves the pop-up an empty region, never
+// a black box over the table.
+TEST_F(MagicActionTest, WithoutLayeredWindowsAMissingMovieLeavesAnEmptyRegion) {
+    SetUpdateLayeredWindowForTests(true, nullptr);
+    item.SetFlashPath((m_folder + "\\missing.swf").c_str());
+    CSembraLocation seat(table.GetHwnd(), 4, 2, &table);
+    seat.PlayFlash(&item, nullptr);
+    ASSERT_NE(seat.GetFlashWnd(), nullptr);
+    CFlashWnd& flash = *seat.GetFlashWnd();
+    ASSERT_TRUE(flash.HasControl());
+    EXPECT_FALSE(flash.IsTransparent());
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(flash.GetHwnd(), region), ERROR);
+    RECT box = {};
+    EXPECT_EQ(GetRgnBox(region, &box), NULLREGION);
+    DeleteObject(region);
 }
 
 }  // namespace

@@ -1,42 +1,30 @@
-// The four seats of a table as a person sees them, taken from the screen and written as a PNG:
-// boards with avatars, names, a ready sign, exposed cards, a played card and a clock.
+// The four seats of a table as a person sees them, taken from the X display and written as a PNG
+// (screen-captures/seat_scene.png in the build tree): boards with avatars, names, a ready sign,
+// exposed cards, a played card, a clock and a magic action over seat 2 played by the stand-in.
+#include "ActionItem.h"
 #include "Avact_Board.h"
 #include "AvatarBoardGeometry.h"
+#include "FlashWnd.h"
+#include "MoviePlayerStandIn.h"
 #include "SeatTestTable.h"
 #include "SembraLocation.h"
 
 #include "PersonRecord.h"
+#include "ScreenCapture.h"
 #include "WinTesting.h"
 
 #include <gtest/gtest.h>
-
-#include <gdiplus.h>
+#include <ole2.h>
 
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
 
-namespace Gp = Gdiplus::DllExports;
-
 constexpr COLORREF kIvory = RGB(250, 250, 240);
 const std::array<COLORREF, 4> kAvatarColours = {RGB(0, 255, 0), RGB(255, 0, 255), RGB(0, 128, 255),
                                                 RGB(255, 160, 160)};
-
-// Writes the canvas's bitmap as a PNG beside the test program.
-bool WritePng(HBITMAP bitmap, const std::string& path) {
-    static const CLSID kPngEncoder = {
-        0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-    Gdiplus::GpBitmap* image = nullptr;
-    if (Gp::GdipCreateBitmapFromHBITMAP(bitmap, nullptr, &image) != Gdiplus::Ok) return false;
-    std::wstring wide(path.begin(), path.end());
-    const bool ok =
-        Gp::GdipSaveImageToFile(image, wide.c_str(), &kPngEncoder, nullptr) == Gdiplus::Ok;
-    Gp::GdipDisposeImage(image);
-    return ok;
-}
 
 // A bitmap of one colour, selected into no device context (the painter selects it).
 CBitmap SolidBitmap(int width, int height, COLORREF colour) {
@@ -50,16 +38,30 @@ CBitmap SolidBitmap(int width, int height, COLORREF colour) {
     return bitmap;
 }
 
-std::string BesideTheProgram(const char* name) {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder.erase(folder.find_last_of('\\') + 1);
-    return folder + name;
+// The pixels of rect in white (a name's letters).
+int WhiteCount(const CScreenCapture& screen, const RECT& rect) {
+    const int area = (rect.right - rect.left) * (rect.bottom - rect.top);
+    return area - screen.CountOtherThan(rect, RGB(255, 255, 255));
 }
 
-TEST(SeatSceneTest, FourSeatsWithBoardsARowAndAClockOnTheScreen) {
-    SetAvactCoreSize(90, 160);
+class SeatSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+        m_player = std::make_unique<CMoviePlayerStandIn>();
+        ASSERT_TRUE(m_player->IsLoaded()) << CMoviePlayerStandIn::DllPath();
+        SetAvactCoreSize(90, 160);
+    }
+    void TearDown() override {
+        SetAvactCoreSize(120, 160);
+        m_player.reset();
+        OleUninitialize();
+    }
+
+    std::unique_ptr<CMoviePlayerStandIn> m_player;
+};
+
+TEST_F(SeatSceneTest, FourSeatsBoardsARowAClockAndTheActionOnTheScreen) {
     CSeatTestTable table;
     std::array<CPersonRecord, 4> people{};
     std::array<CAvact_Adv_Item, 4> items;
@@ -112,35 +114,62 @@ TEST(SeatSceneTest, FourSeatsWithBoardsARowAndAClockOnTheScreen) {
     Sleep(200);
     PumpPendingMessages();
 
-    // From the screen, as a person sees it.
-    CTestCanvas screen(kHostWidth, kHostHeight, RGB(1, 2, 3));
-    {
-        CClientDC desktop(nullptr);
-        BitBlt(screen.DC(), 0, 0, kHostWidth, kHostHeight, desktop.Get(), 0, 0, SRCCOPY);
-    }
-    const std::string png = BesideTheProgram("seat-scene.png");
-    EXPECT_TRUE(WritePng(static_cast<HBITMAP>(GetCurrentObject(screen.DC(), OBJ_BITMAP)), png))
-        << png;
+    // Seat 2's magic action: the square movie in a layered pop-up over its board.
+    ASSERT_TRUE(WriteSquarePng(table.Folder() + "\\smile.png"));
+    CActionItem action;
+    action.SetName("\xd0\xa6");  // one GBK character
+    action.SetFlashPath((table.Folder() + "\\smile.swf").c_str());
+    action.m_nShowWidth = kSquarePictureSize;
+    action.m_nShowHeight = kSquarePictureSize;
+    seats[2]->PlayFlash(&action, nullptr);
+    ASSERT_NE(seats[2]->GetFlashWnd(), nullptr);
+    ASSERT_TRUE(seats[2]->GetFlashWnd()->HasControl());
+    const RECT popup = ScreenRectOf(seats[2]->GetFlashWnd()->GetHwnd());
+    const RECT square = {popup.left + kOpaqueSquare.left + 2, popup.top + kOpaqueSquare.top + 2,
+                         popup.left + kOpaqueSquare.right - 2,
+                         popup.top + kOpaqueSquare.bottom - 2};
+
+    // From the X display, as a person sees it; the host's client area starts at the origin.
+    POINT origin = {0, 0};
+    ClientToScreen(table.GetHwnd(), &origin);
+    auto at = [&](const RECT& r) {
+        return RECT{r.left + origin.x, r.top + origin.y, r.right + origin.x, r.bottom + origin.y};
+    };
+    const CScreenCapture screen =
+        CScreenCapture::TakeWhen("seat_scene", [&](const CScreenCapture& shot) {
+            return shot.IsSolid(square, kSquareColour) &&
+                   shot.IsSolid(at(RECT{177, 242, 213, 288}), RGB(255, 255, 0));
+        });
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    EXPECT_TRUE(screen.HasScreenSize());
+    const std::string& png = screen.PngPath();
 
     // Avatars in their boards (side 1: right part; seat 3 side 2: left part).
-    EXPECT_TRUE(screen.IsSolid(RECT{80, 430, 130, 540}, kAvatarColours[0]));   // seat 0
-    EXPECT_TRUE(screen.IsSolid(RECT{60, 240, 115, 360}, kAvatarColours[1]));   // seat 1
-    EXPECT_TRUE(screen.IsSolid(RECT{390, 20, 450, 150}, kAvatarColours[2]));   // seat 2
-    EXPECT_TRUE(screen.IsSolid(RECT{680, 240, 760, 360}, kAvatarColours[3]));  // seat 3
+    EXPECT_TRUE(screen.IsSolid(at(RECT{80, 430, 130, 540}), kAvatarColours[0])) << png;   // seat 0
+    EXPECT_TRUE(screen.IsSolid(at(RECT{60, 240, 115, 360}), kAvatarColours[1])) << png;   // seat 1
+    EXPECT_TRUE(screen.IsSolid(at(RECT{680, 240, 760, 360}), kAvatarColours[3])) << png;  // seat 3
     // The ready sign at seat 0's bottom left, the exposes down seat 3's board after the core.
-    EXPECT_TRUE(screen.IsSolid(RECT{22, 543, 38, 563}, RGB(220, 0, 0)));
-    EXPECT_TRUE(screen.IsSolid(RECT{767, 222, 779, 234}, RGB(10, 10, 10)));
-    EXPECT_TRUE(screen.IsSolid(RECT{767, 238, 779, 250}, RGB(255, 0, 128)));
+    EXPECT_TRUE(screen.IsSolid(at(RECT{22, 543, 38, 563}), RGB(220, 0, 0))) << png;
+    EXPECT_TRUE(screen.IsSolid(at(RECT{767, 222, 779, 234}), RGB(10, 10, 10))) << png;
+    EXPECT_TRUE(screen.IsSolid(at(RECT{767, 238, 779, 250}), RGB(255, 0, 128))) << png;
     // Seat 1's clock; seat 2's card below its board; green table between.
-    EXPECT_TRUE(screen.IsSolid(RECT{177, 242, 213, 288}, RGB(255, 255, 0)));
+    EXPECT_TRUE(screen.IsSolid(at(RECT{177, 242, 213, 288}), RGB(255, 255, 0))) << png;
     const RECT card = seats[2]->GetCardsRect();
     EXPECT_EQ(205, card.top);
-    EXPECT_TRUE(
-        screen.IsSolid(RECT{card.left + 5, card.top + 5, card.right - 5, card.bottom - 5}, kIvory));
-    EXPECT_TRUE(screen.IsSolid(RECT{300, 330, 500, 380}, kTableGreen));
+    EXPECT_TRUE(screen.IsSolid(
+        at(RECT{card.left + 5, card.top + 5, card.right - 5, card.bottom - 5}), kIvory))
+        << png;
+    EXPECT_TRUE(screen.IsSolid(at(RECT{300, 330, 500, 380}), kTableGreen)) << png;
     // White names under the boards.
-    for (auto& seat : seats) EXPECT_GT(screen.Count(seat->GetNameRect(), RGB(255, 255, 255)), 20);
-    SetAvactCoreSize(120, 160);
+    for (auto& seat : seats) EXPECT_GT(WhiteCount(screen, at(seat->GetNameRect())), 20) << png;
+    // The action's picture over seat 2, where the pop-up was placed, and seat 2's avatar below
+    // it. (The X display has no compositor: the movie's transparent pixels show black there.)
+    EXPECT_TRUE(screen.IsSolid(square, kSquareColour)) << png;
+    const RECT board2 = at(seats[2]->GetBoardRect());
+    EXPECT_TRUE(screen.IsSolid(
+        RECT{board2.right - 85, popup.bottom + 3, board2.right - 5, board2.bottom - 5},
+        kAvatarColours[2]))
+        << png;
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ wine regsvr32 /s "$root/build/win/rulesctl/tarvek.dll" </dev/null >>"$run_dir/re
   { say "regsvr32 tarvek.dll failed"; exit 1; }
 wine regsvr32 /s "$root/build/win/sockctl/OrvSock.dll" </dev/null \
   >>"$run_dir/register.log" 2>&1 || { say "regsvr32 OrvSock.dll failed"; exit 1; }
+wine regsvr32 /s "$root/build/win/tablectl/control/Sembra.dll" </dev/null \
+  >>"$run_dir/register.log" 2>&1 || { say "regsvr32 Sembra.dll failed"; exit 1; }
 # The movie player stand-in registers only where no other player is registered.
 wine regsvr32 /s "$root/build/win/standins/movieplayer/movieplayer.dll" </dev/null \
   >>"$run_dir/register.log" 2>&1 || { say "regsvr32 movieplayer.dll failed"; exit 1; }

@@ -8,6 +8,7 @@
 #include "Registrar.h"
 #include "ServerModule.h"
 #include "TestControl.h"
+#include "TestResourceIds.h"
 #include "TestSupport.h"
 #include "Variant.h"
 #include "WinTesting.h"
@@ -580,6 +581,84 @@ TEST_F(ContainerTest, AWindowedControlThatThrowsInDrawingOrAHandlerIsCaughtAndRe
     EXPECT_TRUE(CCapture(window).IsSolid(RECT{25, 12, 100, 50}, kTestControlColour));
     control.Reset();
     view.Reset();
+}
+
+TEST_F(ContainerTest, HostsACompositeControlAsAChildDialogOfItsTemplate) {
+    ASSERT_EQ(controls->CreateControl(CLSID_TestCompositeControl, 7, RECT{10, 20, 210, 120}), S_OK);
+    const HWND window = controls->ControlWindow(7);
+    ASSERT_NE(window, nullptr);
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    EXPECT_STREQ(className, "#32770") << "a dialog window";
+    EXPECT_EQ(GetParent(window), host);
+    EXPECT_EQ(GetDlgCtrlID(window), 7);
+    EXPECT_TRUE(GetWindowLongA(window, GWL_STYLE) & WS_CHILD);
+    EXPECT_TRUE(GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE);
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 200);
+    EXPECT_EQ(client.bottom, 100);
+    // The template's items, from the server's resources, are the control's children.
+    const HWND drawn = GetDlgItem(window, IDC_TEST_DRAWN);
+    const HWND plain = GetDlgItem(window, IDC_TEST_PLAIN);
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(GetParent(drawn), window);
+
+    // Erasing paints the control's picture and answers 0; so does an owner-draw request that
+    // no bound item took.
+    const CCapture printed(window, PRF_CLIENT);
+    EXPECT_TRUE(printed.IsSolid(RECT{0, 0, 200, 100}, kTestControlColour));
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 100);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    EXPECT_EQ(SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0), 0);
+    EXPECT_EQ(GetPixel(memory, 150, 80), kTestControlColour);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = IDC_TEST_DRAWN;
+    item.hwndItem = drawn;
+    EXPECT_EQ(SendMessageA(window, WM_DRAWITEM, IDC_TEST_DRAWN, reinterpret_cast<LPARAM>(&item)),
+              0);
+
+    // A button's click reaches the control's command handler, which fires an event.
+    std::vector<short> values;
+    controls->Events().On(7, 1, [&](const CEventArgs& a) { values.push_back(a.Short(0)); });
+    SendMessageA(plain, BM_CLICK, 0, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_TEST_DRAWN, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(drawn));
+    EXPECT_EQ(values, (std::vector<short>{IDC_TEST_PLAIN, IDC_TEST_DRAWN}));
+    // Enter and Esc (IDOK, IDCANCEL) do not end or hide the control's dialog.
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE);
+
+    controls->MoveControl(7, RECT{0, 0, 80, 60});
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 80);
+    EXPECT_EQ(client.bottom, 60);
+    controls->DestroyControl(7);
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(ContainerTest, ACompositeControlReleasedInsideItsButtonsEventIsGoneSafely) {
+    ASSERT_EQ(controls->CreateControl(CLSID_TestCompositeControl, 7, RECT{0, 0, 200, 100}), S_OK);
+    const HWND window = controls->ControlWindow(7);
+    const HWND plain = GetDlgItem(window, IDC_TEST_PLAIN);
+    int events = 0;
+    controls->Events().On(7, 1, [&](const CEventArgs&) {
+        ++events;
+        controls->DestroyControl(7);
+    });
+    SendMessageA(plain, BM_CLICK, 0, 0);
+    EXPECT_EQ(events, 1);
+    EXPECT_FALSE(controls->HasControl(7));
+    EXPECT_FALSE(IsWindow(window));
 }
 
 TEST_F(ContainerTest, HostsAControlWithoutPictureAndRoutesEventsByControlIdAndDispid) {

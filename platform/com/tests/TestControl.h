@@ -1,10 +1,13 @@
-// The test server's controls: one without a picture, one with a window painted in one colour.
+// The test server's controls: one without a picture, one with a window painted in one colour,
+// one whose window is a child dialog with two buttons.
 #pragma once
 
 #include "ComTest.h"
+#include "CompositeControl.h"
 #include "ControlBase.h"
 #include "ControlInterfaces.h"
 #include "DispatchImpl.h"
+#include "TestResourceIds.h"
 #include "WindowedControl.h"
 
 #include "Gdi.h"
@@ -50,8 +53,10 @@ public:
     }
 
 protected:
-    explicit CTestControl(const CLSID& clsid)
-        : Base(clsid),
+    // more: what the base takes after the class id (a composite control's dialog template).
+    template <class... More>
+    explicit CTestControl(const CLSID& clsid, More... more)
+        : Base(clsid, more...),
           CControlInterfaces(*this, clsid, DIID__ITestControlEvents, IID_ITestControl) {}
 
     IUnknown* FindInterface(REFIID iid) override {
@@ -92,5 +97,23 @@ protected:
     void OnLButtonDown(UINT, POINT) override {
         if (Value() == kTestControlFailValue)
             throw std::runtime_error("test control: click failed");
+    }
+};
+
+// The composite test control paints its dialog's background in the test colour; a click on
+// either button sets the value to the button's id and fires ValueChanged with it.
+class CTestCompositeControl : public CTestControl<CCompositeControl> {
+protected:
+    CTestCompositeControl() : CTestControl(CLSID_TestCompositeControl, IDD_TEST_COMPOSITE) {}
+    void OnDraw(HDC dc, const RECT& bounds) override {
+        CBrush fill(CreateSolidBrush(kTestControlColour));
+        FillRect(dc, &bounds, fill.Get());
+    }
+    bool OnCommand(UINT id, UINT code, HWND control) override {
+        if (code == BN_CLICKED && (id == IDC_TEST_DRAWN || id == IDC_TEST_PLAIN)) {
+            ChangeValue(static_cast<short>(id));
+            return true;
+        }
+        return CCompositeControl::OnCommand(id, code, control);
     }
 };

@@ -10,15 +10,17 @@ namespace {
 const CClassEntry kClasses[] = {
     {&CLSID_TestPlainControl, &CreateComObject<CTestPlainControl>},
     {&CLSID_TestWindowedControl, &CreateComObject<CTestWindowedControl>},
+    {&CLSID_TestCompositeControl, &CreateComObject<CTestCompositeControl>},
 };
 
 const CScriptGuid kScriptGuids[] = {
     {L"PLAIN", &CLSID_TestPlainControl},
     {L"WINDOWED", &CLSID_TestWindowedControl},
+    {L"COMPOSITE", &CLSID_TestCompositeControl},
     {L"LIBID", &LIBID_ComTestLib},
 };
 
-const CModuleRegistration kRegistration = {102, kScriptGuids, 3, &LIBID_ComTestLib, 1, 0};
+const CModuleRegistration kRegistration = {102, kScriptGuids, 4, &LIBID_ComTestLib, 1, 0};
 
 }  // namespace
 

@@ -1,0 +1,44 @@
+// Sembra.dll: the table control's class table and DllMain (the four COM exports come from
+// tarvek_com_inproc), and the hook through which a test program gives the control its table.
+#include "ClassFactory.h"
+#include "Resource.h"
+#include "ServerModule.h"
+#include "TableOperations.h"
+#include "TarvekTable.h"
+#include "Window.h"
+
+namespace {
+
+const CClassEntry kClasses[] = {
+    {&CLSID_TarvekTable, &CreateComObject<CTarvekTable>},
+};
+
+// Names the registration script (Sembra.registry) uses for the GUIDs.
+const CScriptGuid kScriptGuids[] = {
+    {L"CLSID", &CLSID_TarvekTable},
+    {L"LIBID", &LIBID_SEMBRALib},
+};
+
+const CModuleRegistration kRegistration = {IDR_TARVEKTABLE,
+                                           kScriptGuids,
+                                           sizeof(kScriptGuids) / sizeof(kScriptGuids[0]),
+                                           &LIBID_SEMBRALib,
+                                           1,
+                                           2};
+
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        DisableThreadLibraryCalls(instance);
+        g_module.Init(instance, kClasses, kRegistration);
+    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+        // Unloaded while the process goes on: the window classes go with the image.
+        CWindow::UnregisterWindowClasses();
+    }
+    return TRUE;
+}
+
+// Test hook: the maker of every table made from now on (null: the module's own). A test program
+// in the same process hands in a table that records what the control calls.
+extern "C" void WINAPI SembraSetTableMaker(TableMaker maker) { SetTableMaker(maker); }

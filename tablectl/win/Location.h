@@ -78,6 +78,7 @@ public:
     const RECT& GetBoardRect() const { return m_rcBoard; }
     const RECT& GetClockRect() const { return m_rcClock; }
     const RECT& GetCardsRect() const { return m_rcCards; }
+    const RECT& GetPrevCardsRect() const { return m_rcPrevCards; }
     const RECT& GetNameRect() const { return m_rcName; }
     const RECT& GetNickRect() const { return m_rcNick; }
     int16_t GetCurrentBoard() const { return m_nCurrentBoard; }

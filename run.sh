@@ -51,7 +51,7 @@ if [ ! -f build/win/build.ninja ]; then
     -DCMAKE_BUILD_TYPE=Release >"$run_dir/configure.log" 2>&1 ||
     { cat "$run_dir/configure.log"; exit 1; }
 fi
-cmake --build build/win -j "$jobs" --target TarvekGame tarvek OrvSock movieplayer TestLobby game_test_files \
+cmake --build build/win -j "$jobs" --target TarvekGame tarvek OrvSock movieplayer roomcontrols TestLobby game_test_files \
   >"$run_dir/build.log" 2>&1 || { tail -n 40 "$run_dir/build.log"; exit 1; }
 
 # Code page 936 needs the locale itself; no Mono or Gecko download prompts.
@@ -91,6 +91,9 @@ wine regsvr32 /s "$root/build/win/tablectl/control/Sembra.dll" </dev/null \
 # The movie player stand-in registers only where no other player is registered.
 wine regsvr32 /s "$root/build/win/standins/movieplayer/movieplayer.dll" </dev/null \
   >>"$run_dir/register.log" 2>&1 || { say "regsvr32 movieplayer.dll failed"; exit 1; }
+# The chat, score-board and person-list stand-in, likewise only where no other file holds them.
+wine regsvr32 /s "$root/build/win/standins/roomcontrols/roomcontrols.dll" </dev/null \
+  >>"$run_dir/register.log" 2>&1 || { say "regsvr32 roomcontrols.dll failed"; exit 1; }
 
 say "5/6 writing the practice keys beside the game program and starting the practice server"
 cp game/tests/lobby/protocol.ini "$keys"

@@ -96,6 +96,8 @@ public:
     };
     const CPartialRecord& GetPartialRecord() const { return m_partial; }
     bool IsCountedPlayer() const { return m_bCountedPlayer; }
+    // A hand has started at this table (the play table sets it; it is not built yet).
+    bool IsGameStarted() const { return m_bGameStarted; }
 
 private:
     void Trace(const char* format, ...);
@@ -116,5 +118,6 @@ private:
     short m_nLastStartResult = -1;
     int m_nStartResultCount = 0;
     bool m_bCountedPlayer = false;
+    bool m_bGameStarted = false;
     CPartialRecord m_partial;
 };

@@ -15,6 +15,7 @@ constexpr char kTextChatColon[] = "：";
 // Before a received line whose text does not open with its sender's names.
 constexpr char kTextChatUnknownSender[] = "[?]";
 constexpr char kTextChatCreateFailed[] = "创建聊天错误";
+constexpr char kTextChatBanned[] = "对不起，这段时间你被剥夺聊天的权利";
 constexpr char kTextPersonListCreateFailed[] = "创建人员列表错误";
 constexpr char kTextBadComponentVersion[] = "组件版本不符,请重新下载游戏";
 

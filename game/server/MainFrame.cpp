@@ -123,6 +123,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     client.top = std::min<LONG>(kCaptionStripHeight, client.bottom);
     m_pTableWnd = std::make_unique<CTableWnd>(m_app);
     InstallTestTimerPeriods(*m_pTableWnd);
+    m_pTableWnd->SetSkinLibrary(m_app.GetSkinLibrary());
     if (m_pTableWnd->CreateTableWnd(m_hWnd, client, kTableWindowId))
         m_pTableWnd->InitPanes();
     else

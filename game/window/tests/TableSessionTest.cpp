@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -177,6 +179,9 @@ TEST_F(TableSession, LogsInAndIsSeated) {
     RECT visible = ScreenRectOf(m_table->GetHwnd()), client = m_main.GetClientRect();
     MapWindowPoints(m_main.GetHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
     IntersectRect(&visible, &visible, &client);
+    // The table area only: the panes of the right column start at the chat's left edge.
+    if (const HWND chat = m_table->GetControls()->ControlWindow(kChatControlId))
+        visible.right = std::min(visible.right, ScreenRectOf(chat).left);
     const RECT corners[] = {{visible.left, visible.top, visible.left + 6, visible.top + 6},
                             {visible.right - 6, visible.top, visible.right, visible.top + 6},
                             {visible.left, visible.bottom - 6, visible.left + 6, visible.bottom},

@@ -44,6 +44,7 @@ def main():
     parser.add_argument("--game", required=not listing)
     parser.add_argument("--lobby", required=not listing)
     parser.add_argument("--control", required=not listing)
+    parser.add_argument("--panes", help="the chat, score-board and person-list controls' DLL")
     parser.add_argument("--server", required=not listing)
     parser.add_argument("--work", required=not listing, help="a folder for logs and state files")
     parser.add_argument("--case", help="run only the case of this name")
@@ -60,7 +61,10 @@ def main():
         return 2
     os.makedirs(args.work, exist_ok=True)
     keys = os.path.join(os.path.dirname(args.game), "protocol.ini")
-    for command in (["wine", args.game, "/RegServer"], ["wine", "regsvr32", "/s", args.control]):
+    commands = [["wine", args.game, "/RegServer"], ["wine", "regsvr32", "/s", args.control]]
+    if args.panes:
+        commands.append(["wine", "regsvr32", "/s", args.panes])
+    for command in commands:
         if subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                           timeout=60).returncode != 0:
             print("lobby_session_e2e: %s failed" % " ".join(command[1:]), file=sys.stderr)

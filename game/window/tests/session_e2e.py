@@ -160,6 +160,7 @@ def main():
     listing = "--list-cases" in sys.argv[1:]
     parser.add_argument("--client", required=not listing)
     parser.add_argument("--control", required=not listing)
+    parser.add_argument("--panes", help="the chat, score-board and person-list controls' DLL")
     parser.add_argument("--server", required=not listing)
     parser.add_argument("--keys", required=not listing)
     parser.add_argument("--case", help="run only the rows of this GoogleTest case")
@@ -178,11 +179,12 @@ def main():
     if not os.environ.get("TARVEK_WINE_READY"):
         print("session_e2e: run inside tools/with-wine.sh", file=sys.stderr)
         return 2
-    registered = subprocess.run(["wine", "regsvr32", "/s", args.control], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, timeout=60)
-    if registered.returncode != 0:
-        print("session_e2e: regsvr32 could not register the socket control", file=sys.stderr)
-        return 1
+    for control in [args.control] + ([args.panes] if args.panes else []):
+        registered = subprocess.run(["wine", "regsvr32", "/s", control], stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, timeout=60)
+        if registered.returncode != 0:
+            print("session_e2e: regsvr32 could not register %s" % control, file=sys.stderr)
+            return 1
 
     failures = 0
     for case, faults, expect in CASES:

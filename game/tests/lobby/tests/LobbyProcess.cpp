@@ -19,6 +19,7 @@ std::string WindowsPath(const std::string& unixPath) {
 
 std::string GameExePath() { return WindowsPath(TARVEK_GAME_EXE); }
 std::string OrvSockDllPath() { return WindowsPath(TARVEK_ORVSOCK_DLL); }
+std::string RoomControlsDllPath() { return WindowsPath(TARVEK_ROOMCONTROLS_DLL); }
 std::string TestLobbyExePath() { return WindowsPath(TARVEK_TEST_LOBBY_EXE); }
 std::string SkinDistFolder() { return WindowsPath(TARVEK_SKIN_DIST); }
 

@@ -14,6 +14,8 @@ std::string WindowsPath(const std::string& unixPath);
 std::string GameExePath();
 // OrvSock.dll of the build, which the game program's table window hosts.
 std::string OrvSockDllPath();
+// The chat, score-board and person-list stand-in the table window hosts.
+std::string RoomControlsDllPath();
 std::string TestLobbyExePath();
 std::string SkinDistFolder();
 

@@ -21,6 +21,8 @@ protected:
         // The socket control the table window hosts.
         ASSERT_TRUE(RunAndWait("regsvr32.exe /s \"" + OrvSockDllPath() + "\"", 30000, &code));
         ASSERT_EQ(code, 0u);
+        ASSERT_TRUE(RunAndWait("regsvr32.exe /s \"" + RoomControlsDllPath() + "\"", 30000, &code));
+        ASSERT_EQ(code, 0u);
     }
     static void TearDownTestSuite() { CoUninitialize(); }
 

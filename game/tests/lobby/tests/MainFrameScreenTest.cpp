@@ -39,12 +39,13 @@ TEST_F(MainFrameScreenTest, MaximisedFrameCoversTheWorkAreaOnTheDisplay) {
     const SCaptionStrip layout = CaptionStripLayout(width);
     const int crossCentre = layout.close.left + kCaptionStripHeight / 2;
     auto painted = [&](const CScreenCapture& screen) {
-        // The table window reaches every corner of the work area below the strip: the X window
-        // is as large as the work area.
+        // The table window reaches the corners of the work area below the strip: the X window
+        // is as large as the work area. The right column's panes cover its right edge, so the
+        // table area is checked at its left corners and at the middle of the screen.
         return screen.IsSolid(Spot(0, kCaptionStripHeight), table) &&
-               screen.IsSolid(Spot(width - 6, kCaptionStripHeight), table) &&
+               screen.IsSolid(Spot(width / 2, kCaptionStripHeight), table) &&
                screen.IsSolid(Spot(0, height - 6), table) &&
-               screen.IsSolid(Spot(width - 6, height - 6), table) &&
+               screen.IsSolid(Spot(width / 2, height - 6), table) &&
                screen.IsSolid(Spot(0, 0, kCaptionTitleMargin), strip);
     };
     const CScreenCapture screen = CScreenCapture::TakeWhen("game_main_frame", painted);

@@ -4,7 +4,6 @@
 #include "ClassFactory.h"
 #include "Resource.h"
 #include "ServerModule.h"
-#include "Window.h"
 
 namespace {
 
@@ -28,12 +27,5 @@ const CModuleRegistration kRegistration = {IDR_ARITHMETIC,
 }  // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        DisableThreadLibraryCalls(instance);
-        g_module.Init(instance, kClasses, kRegistration);
-    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
-        // Unloaded while the process goes on: the window classes go with the image.
-        CWindow::UnregisterWindowClasses();
-    }
-    return TRUE;
+    return g_module.DllMain(instance, reason, reserved, kClasses, kRegistration);
 }

@@ -4,7 +4,6 @@
 #include "OrvSocket.h"
 #include "Resource.h"
 #include "ServerModule.h"
-#include "Window.h"
 
 namespace {
 
@@ -34,13 +33,5 @@ extern "C" void WINAPI OrvSockTestSetConnectTimeout(UINT milliseconds) {
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        DisableThreadLibraryCalls(instance);
-        g_module.Init(instance, kClasses, kRegistration);
-    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
-        // Unloaded while the process goes on: no window of the layer is left (each connection
-        // destroys its window), so the classes can go with the image.
-        CWindow::UnregisterWindowClasses();
-    }
-    return TRUE;
+    return g_module.DllMain(instance, reason, reserved, kClasses, kRegistration);
 }

@@ -6,6 +6,7 @@
 #include "Registrar.h"
 
 #include "Module.h"
+#include "Window.h"
 
 #include <windows.h>
 
@@ -20,6 +21,18 @@ void CServerModule::Init(HINSTANCE instance, const CClassEntry* classes, size_t 
     m_classes = classes;
     m_classCount = classCount;
     m_registration = registration;
+}
+
+BOOL CServerModule::DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved,
+                            const CClassEntry* classes, size_t classCount,
+                            const CModuleRegistration& registration) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        DisableThreadLibraryCalls(instance);
+        Init(instance, classes, classCount, registration);
+    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+        CWindow::UnregisterWindowClasses();
+    }
+    return TRUE;
 }
 
 void CServerModule::Term() {

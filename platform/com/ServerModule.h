@@ -50,6 +50,16 @@ public:
     }
     void Init(HINSTANCE instance, const CClassEntry* classes, size_t classCount,
               const CModuleRegistration& registration);
+    // The whole DllMain of an in-process server: Init on attach (no thread notifications); when
+    // the DLL is unloaded while the process goes on, the window layer's classes of this binary
+    // go with its image, so that a reload registers them afresh.
+    template <size_t N>
+    BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved, const CClassEntry (&classes)[N],
+                 const CModuleRegistration& registration) {
+        return DllMain(instance, reason, reserved, classes, N, registration);
+    }
+    BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved, const CClassEntry* classes,
+                 size_t classCount, const CModuleRegistration& registration);
     // Drops the cached type information; called when the module can unload or is detached.
     void Term();
 

@@ -3,7 +3,6 @@
 #include "ClassFactory.h"
 #include "ServerModule.h"
 #include "TestControl.h"
-#include "Window.h"
 
 namespace {
 
@@ -25,14 +24,7 @@ const CModuleRegistration kRegistration = {102, kScriptGuids, 4, &LIBID_ComTestL
 }  // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        DisableThreadLibraryCalls(instance);
-        g_module.Init(instance, kClasses, kRegistration);
-    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
-        // Unloaded while the process goes on: the window classes go with the image.
-        CWindow::UnregisterWindowClasses();
-    }
-    return TRUE;
+    return g_module.DllMain(instance, reason, reserved, kClasses, kRegistration);
 }
 
 // How many objects and locks keep the server loaded (the tests' view of the module lock).

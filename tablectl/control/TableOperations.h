@@ -118,6 +118,6 @@ public:
 
 // Makes the control's table over its window; null when none can be made.
 using TableMaker = ITableOperations* (*)(HWND controlWindow);
-// The maker the module uses. Until the card table exists the module's own maker makes none.
+// The maker the module uses; its own makes the pig card table.
 TableMaker GetTableMaker();
 void SetTableMaker(TableMaker maker);

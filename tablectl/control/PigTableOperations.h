@@ -94,6 +94,19 @@ public:
     void ShowScoreInfo(bool show) override { m_table.ShowScoreInfo(show ? TRUE : FALSE); }
     void SetAdvertisementUrl(const char* url) override { m_table.SetAdvUrl(url); }
 
+    ETableEvent OnTimer(UINT id) override { return m_table.OnTimer(id); }
+    card* OnClickedSend(short* n) override { return m_table.OnClickedSend(n); }
+    bool RightClickSends() override { return m_table.RightClickSends(); }
+    bool OnClickedExpose(short* num, exposeinfo entries[4]) override {
+        return m_table.OnClickedExpose(num, entries);
+    }
+    bool OnClickedNoExpose() override { return m_table.OnClickedNoExpose(); }
+    void OnClickedPrompt() override { m_table.OnClickedPrompt(); }
+    bool OnClickedStart() override { return m_table.OnClickedStart(); }
+    card* OnHandClicked(POINT point, short* n) override { return m_table.OnHandClicked(point, n); }
+    void ReviewPrevTrick() override { m_table.ReviewPrevTrick(); }
+    void ReviewNextTrick() override { m_table.ReviewNextTrick(); }
+
 private:
     CPigPokeTable m_table;
     short m_raise = 25;  // InitPoke's raise height: the hand's while no cards are being added

@@ -1,14 +1,17 @@
 // The module's table maker: the one store of how the control makes its table.
+#include "PigTableOperations.h"
 #include "TableOperations.h"
 
 namespace {
 
-ITableOperations* MakeNoTable(HWND) { return nullptr; }
+ITableOperations* MakePigTable(HWND controlWindow) {
+    return controlWindow ? new CPigTableOperations(controlWindow) : nullptr;
+}
 
-TableMaker g_maker = &MakeNoTable;
+TableMaker g_maker = &MakePigTable;
 
 }  // namespace
 
 TableMaker GetTableMaker() { return g_maker; }
 
-void SetTableMaker(TableMaker maker) { g_maker = maker ? maker : &MakeNoTable; }
+void SetTableMaker(TableMaker maker) { g_maker = maker ? maker : &MakePigTable; }

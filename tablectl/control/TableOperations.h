@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Card.h"
+#include "PigTableModel.h"
 
 #include <windows.h>
 
@@ -114,10 +115,30 @@ public:
     virtual void SetScoreInfo(short num, short index, const ScoreRow* row) = 0;
     virtual void ShowScoreInfo(bool show) = 0;
     virtual void SetAdvertisementUrl(const char* url) = 0;
+
+    // The control window's input: the table's part of each; the control fires what they give.
+    // Card arrays come from CoTaskMemAlloc and the control frees them after its event.
+    virtual ETableEvent OnTimer(UINT id) = 0;
+    // 出牌: the selection to send, null (and *n 0) when the click does nothing.
+    virtual card* OnClickedSend(short* n) = 0;
+    // A right click sends as 出牌 does only on a legal selection in the local turn.
+    virtual bool RightClickSends() = 0;
+    // 亮牌 and 不亮: false when they do nothing; else the clock is stopped and their buttons
+    // disabled, and 亮牌 gives *num 4 with the entries filled, or 0 without a selection.
+    virtual bool OnClickedExpose(short* num, exposeinfo entries[4]) = 0;
+    virtual bool OnClickedNoExpose() = 0;
+    virtual void OnClickedPrompt() = 0;
+    // 开始 and the auto-start timer: false for a watcher; else the start button and score list
+    // are hidden, timers 103 and 108 killed and the rows cleared.
+    virtual bool OnClickedStart() = 0;
+    // A left click at a client point: the selection after it, null when none is selected.
+    virtual card* OnHandClicked(POINT point, short* n) = 0;
+    virtual void ReviewPrevTrick() = 0;
+    virtual void ReviewNextTrick() = 0;
 };
 
 // Makes the control's table over its window; null when none can be made.
 using TableMaker = ITableOperations* (*)(HWND controlWindow);
-// The maker the module uses. Until the card table exists the module's own maker makes none.
+// The maker the module uses; its own makes the pig card table.
 TableMaker GetTableMaker();
 void SetTableMaker(TableMaker maker);

@@ -16,12 +16,6 @@
 
 namespace {
 
-// Timers of the control window that its methods kill or arm.
-constexpr UINT_PTR kTimerCryingPig = 108;
-constexpr UINT_PTR kTimerTrickPause = 200;
-constexpr UINT_PTR kTimerAdvertisement = 210;
-constexpr UINT kAdvertisementDelayMs = 5000;
-
 // Longest texts read from the host (an address, a tip), terminator included.
 constexpr size_t kMaxHostText = 1024;
 // SetJiaoBitmap keeps at most five corner bitmaps, SetPigLoc reads at most four flags.
@@ -216,7 +210,7 @@ STDMETHODIMP CTarvekTable::SetAdvUrl(LONG_PTR str) {
         std::string url;
         if (!ReadHostText(str, kMaxHostText, url)) return;
         table.SetAdvertisementUrl(url.c_str());
-        if (m_hWnd) SetTimer(kTimerAdvertisement, kAdvertisementDelayMs);
+        if (m_hWnd) SetTimer(kTimerAdvertisement, kAdvertisementPeriodMs);
     });
 }
 
@@ -234,7 +228,7 @@ STDMETHODIMP CTarvekTable::HideStartSign() {
 void CTarvekTable::AddCards(short count, const card* cards, bool sorted) {
     ITableOperations& table = *m_table;
     if (sorted) {
-        if (m_hWnd) KillTimer(kTimerCryingPig);
+        if (m_hWnd) KillTimer(kTimerPigCry);
         table.ShowScoreInfo(false);
         table.SuppressSeatPainting(true);
         table.SetHandRaised(false);

@@ -102,6 +102,14 @@ protected:
     void OnDraw(HDC dc, const RECT& bounds) override;
     void OnSize(UINT type, int cx, int cy) override;
 
+    // The window's input (TarvekTableInput.cpp): timers, clicks, the control bar's messages and
+    // the table's WM_REQUESTSEND, each firing its event as its last step.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnLButtonDown(UINT keys, POINT point) override;
+    void OnRButtonDown(UINT keys, POINT point) override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+
 private:
     // Runs body(table) for a COM method; before InitTable_Avact there is no table and the method
     // does nothing. No exception leaves a method.
@@ -114,6 +122,16 @@ private:
     void AddCards(short count, const card* cards, bool sorted);
     // The control window invalidated and erased, and (now) painted at once.
     void InvalidateWindow(bool now);
+
+    // The click handlers; each does nothing without a table.
+    void OnClickedSend();
+    void OnClickedExpose();
+    void OnClickedNoExpose();
+    void OnClickedPrompt();
+    void OnClickedStart();
+    // Fires SendCard or RequestSend with the table's array, then frees it.
+    void FireCards(DISPID dispid, short count, card* cards);
+    void FireExpose(short count, const exposeinfo* infos);
 
     COLORREF m_bkColor = 0;
     short m_scoreListArgument = 1;  // handed to the score list, which ignores it

@@ -82,6 +82,13 @@ void CPokeTable::LoadImages() {
         m_pictures[name].LoadFromFile((folder + "\\" + name).c_str());
 }
 
+void CPokeTable::LoadPicture(const char* path) {
+    const std::string whole = path != nullptr ? path : "";
+    const size_t slash = whole.find_last_of("\\/");
+    m_pictures[slash == std::string::npos ? whole : whole.substr(slash + 1)].LoadFromFile(
+        whole.c_str());
+}
+
 void CPokeTable::SetSeatCount(short count) {
     m_nSeatCount = static_cast<short>(std::clamp<int>(count, 0, kMaxSeats));
     m_model.SetSeatCount(m_nSeatCount);

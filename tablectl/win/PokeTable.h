@@ -107,6 +107,9 @@ public:
     void SetImageFolder(const char* folder) { m_strImageFolder = folder != nullptr ? folder : ""; }
     const std::string& GetImageFolder() const { return m_strImageFolder; }
     void LoadImages();
+    // One picture of the image folder from its whole path, kept under its file name; a file that
+    // does not load gives a picture that draws nothing.
+    void LoadPicture(const char* path);
     // SetBkBitmap: a pattern brush at once and a new back buffer at the next resize.
     void SetBkBitmap(HBITMAP bitmap);
     void SetBackgroundColour(COLORREF colour) { m_crBkColor = colour; }
@@ -136,6 +139,7 @@ public:
     CPigTableModel& Model() { return m_model; }
     const CPigTableModel& Model() const { return m_model; }
     CPokeHand& GetHand() { return m_hand; }
+    const CPokeHand& GetHand() const { return m_hand; }
     CHandPainter& GetHandPainter() { return m_handPainter; }
     short GetSeatCount() const { return m_nSeatCount; }
     CSembraLocation* GetSeat(short loc) const;

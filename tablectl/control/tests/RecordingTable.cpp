@@ -3,6 +3,9 @@
 
 #include "ScoreRow.h"
 
+#include <objbase.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -148,7 +151,51 @@ public:
     void RedrawMyHand() override { Record("RedrawMyHand", ""); }
     short HandCount() const override { return m_handCount; }
 
+    ETableEvent OnTimer(UINT id) override {
+        Record("OnTimer", N(id));
+        return RecordedInput().timerEvent;
+    }
+    card* OnClickedSend(short* n) override {
+        Record("OnClickedSend", "");
+        return Selection(n);
+    }
+    bool RightClickSends() override {
+        Record("RightClickSends", "");
+        return RecordedInput().rightClickSends;
+    }
+    bool OnClickedExpose(short* num, exposeinfo entries[4]) override {
+        Record("OnClickedExpose", "");
+        const SRecordedInput& input = RecordedInput();
+        *num = input.exposeCount;
+        for (int i = 0; i < 4; ++i) entries[i] = input.exposeEntries[i];
+        return input.canExpose;
+    }
+    bool OnClickedNoExpose() override {
+        Record("OnClickedNoExpose", "");
+        return RecordedInput().canExpose;
+    }
+    void OnClickedPrompt() override { Record("OnClickedPrompt", ""); }
+    bool OnClickedStart() override {
+        Record("OnClickedStart", "");
+        return RecordedInput().canStart;
+    }
+    card* OnHandClicked(POINT point, short* n) override {
+        Record("OnHandClicked", N(point.x) + "," + N(point.y));
+        return Selection(n);
+    }
+    void ReviewPrevTrick() override { Record("ReviewPrevTrick", ""); }
+    void ReviewNextTrick() override { Record("ReviewNextTrick", ""); }
+
 private:
+    // The recorded selection as the table gives it: a task-allocator array the control frees.
+    static card* Selection(short* n) {
+        const std::vector<card>& selection = RecordedInput().selection;
+        *n = static_cast<short>(selection.size());
+        if (selection.empty()) return nullptr;
+        auto* cards = static_cast<card*>(CoTaskMemAlloc(selection.size() * sizeof(card)));
+        std::copy(selection.begin(), selection.end(), cards);
+        return cards;
+    }
     void Record(const char* name, const std::string& args) {
         if (std::string(name) == "ClearHand") m_handCount = 0;
         TableCalls().push_back(std::string(name) + "(" + args + ")");
@@ -166,6 +213,11 @@ ITableOperations* MakeRecordingTable(HWND window) {
 std::vector<std::string>& TableCalls() {
     static std::vector<std::string> calls;
     return calls;
+}
+
+SRecordedInput& RecordedInput() {
+    static SRecordedInput input;
+    return input;
 }
 
 int LiveRecordingTables() { return g_liveTables; }

@@ -9,6 +9,17 @@
 
 // Every call made on the recording tables since the last Clear, as "Name(arg,arg)".
 std::vector<std::string>& TableCalls();
+// What the recording tables' input operations give, set by a test before it clicks.
+struct SRecordedInput {
+    std::vector<card> selection;  // OnHandClicked, OnClickedSend (none: null)
+    bool rightClickSends = false;
+    bool canExpose = true;  // OnClickedExpose, OnClickedNoExpose
+    short exposeCount = 0;  // 4 or 0
+    exposeinfo exposeEntries[4] = {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}};
+    bool canStart = true;
+    ETableEvent timerEvent = ETableEvent::kNone;
+};
+SRecordedInput& RecordedInput();
 // How many recording tables exist now.
 int LiveRecordingTables();
 // Hands the recording table's maker to the loaded Sembra.dll; false when it is not loaded.

@@ -70,6 +70,7 @@ IUnknown* CTarvekTable::FindInterface(REFIID iid) {
 void CTarvekTable::FinalRelease() {
     UnadviseAllPoints();
     m_table.reset();
+    m_retiredTables.clear();
     m_picture.Reset();
     CCompositeControl::FinalRelease();
 }
@@ -78,10 +79,16 @@ template <class Body>
 HRESULT CTarvekTable::WithTable(Body&& body) {
     return GuardComMethod(IID_ITarvekTable, [&]() -> HRESULT {
         if (!m_table) return S_OK;
-        // The table is held by the call: an InitTable_Avact from inside it replaces the control's
-        // table only after the running call is over.
-        ITableOperations& table = *m_table;
-        body(table);
+        // An InitTable_Avact from inside the call (through an event) retires this table; it is
+        // deleted when the outermost call is over.
+        struct SCallScope {
+            CTarvekTable& control;
+            explicit SCallScope(CTarvekTable& c) : control(c) { ++control.m_nTableCalls; }
+            ~SCallScope() {
+                if (--control.m_nTableCalls == 0) control.m_retiredTables.clear();
+            }
+        } scope(*this);
+        body(*m_table);
         return S_OK;
     });
 }
@@ -105,8 +112,12 @@ void CTarvekTable::OnSize(UINT, int, int) {
 HRESULT CTarvekTable::MakeTable(short num, short isplay, short poketype,
                                 const std::string* folder) {
     if (num <= 0 || num > kMaxSeats || !m_hWnd) return S_OK;
-    // The old table and its windows go before the new one makes its own.
-    m_table.reset();
+    // The old table and its windows go before the new one makes its own, unless a call into it
+    // is running: then it goes when that call is over.
+    if (m_nTableCalls > 0 && m_table)
+        m_retiredTables.push_back(std::move(m_table));
+    else
+        m_table.reset();
     m_seatCount = 0;
     std::unique_ptr<ITableOperations> made(GetTableMaker()(m_hWnd));
     if (!made) return S_OK;

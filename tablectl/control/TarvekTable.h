@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CTarvekTable : public CCompositeControl,
                      public CDispatchImpl<ITarvekTable>,
@@ -138,6 +139,11 @@ private:
     short m_subtype = 1;
     short m_seatCount = 0;
     std::unique_ptr<ITableOperations> m_table;
+    // Calls into the table now on the stack, and tables replaced meanwhile: a host may call
+    // InitTable_Avact from an event the table itself caused (its StartChoice sends
+    // WM_REQUESTSEND), and the old table's code is still running then.
+    int m_nTableCalls = 0;
+    std::vector<std::unique_ptr<ITableOperations>> m_retiredTables;
 
     OLE_COLOR m_backColor = 0;
     OLE_COLOR m_foreColor = 0;

@@ -1,6 +1,8 @@
 // The recording card table of the control tests: each call becomes one line of TableCalls().
 #include "RecordingTable.h"
 
+#include "TableMessages.h"
+
 #include "ScoreRow.h"
 
 #include <objbase.h>
@@ -38,7 +40,7 @@ int g_liveTables = 0;
 
 class CRecordingTable : public ITableOperations {
 public:
-    CRecordingTable() { ++g_liveTables; }
+    explicit CRecordingTable(HWND window) : m_window(window) { ++g_liveTables; }
     ~CRecordingTable() override {
         --g_liveTables;
         TableCalls().push_back("~table");
@@ -109,7 +111,13 @@ public:
     void SetTimerOut(long period, long count) override {
         Record("SetTimerOut", N(period) + "," + N(count));
     }
-    void StartChoice(short loc) override { Record("StartChoice", N(loc)); }
+    void StartChoice(short loc) override {
+        Record("StartChoice", N(loc));
+        if (!RecordedInput().requestSendInStartChoice) return;
+        SendMessageA(m_window, WM_REQUESTSEND, 0, 0);
+        // Only the count is read: a table deleted inside the message must not be touched.
+        TableCalls().push_back("StartChoice returned with " + N(g_liveTables) + " tables");
+    }
     void StopAllChoices() override { Record("StopAllChoices", ""); }
     void ClearAllSend() override { Record("ClearAllSend", ""); }
     void SetTrickNumber(short trickno) override { Record("SetTrickNumber", N(trickno)); }
@@ -200,12 +208,13 @@ private:
         if (std::string(name) == "ClearHand") m_handCount = 0;
         TableCalls().push_back(std::string(name) + "(" + args + ")");
     }
+    HWND m_window;
     short m_handCount = 0;
 };
 
 ITableOperations* MakeRecordingTable(HWND window) {
     TableCalls().push_back(std::string("new table(") + (window ? "window" : "none") + ")");
-    return new CRecordingTable;
+    return new CRecordingTable(window);
 }
 
 }  // namespace

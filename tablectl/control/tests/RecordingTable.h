@@ -18,6 +18,8 @@ struct SRecordedInput {
     exposeinfo exposeEntries[4] = {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}};
     bool canStart = true;
     ETableEvent timerEvent = ETableEvent::kNone;
+    // StartChoice sends WM_REQUESTSEND to the control window, as the card table does.
+    bool requestSendInStartChoice = false;
 };
 SRecordedInput& RecordedInput();
 // How many recording tables exist now.

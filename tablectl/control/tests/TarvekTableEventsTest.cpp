@@ -5,6 +5,7 @@
 #include "TableMessages.h"
 #include "TableResourceIds.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -318,6 +319,26 @@ TEST_F(TableEventsTest, HostCallsBackIntoTheControlInsideEvents) {
     EXPECT_EQ(TableCalls(),
               (std::vector<std::string>{"OnHandClicked(50,60)", "EnableSendButton(1)",
                                         "OnClickedSend()", "SetRecvCards(0,1,3:12,1)"}));
+}
+
+TEST_F(TableEventsTest, TableRemadeInsideItsOwnRequestSendIsDeletedOnlyWhenItsCallIsOver) {
+    MakeTable();
+    // The card table's StartChoice sends WM_REQUESTSEND; the host starts a new table inside it.
+    RecordedInput().requestSendInStartChoice = true;
+    onEvent = [this](DISPID dispid) {
+        if (dispid != DISPID_TABLE_REQUESTSEND) return;
+        RecordedInput().requestSendInStartChoice = false;
+        EXPECT_EQ(table->InitTable_Avact(4, 1, 1, reinterpret_cast<LONG_PTR>("C:\\game")), S_OK);
+    };
+    ASSERT_EQ(table->StartChoice(0), S_OK);
+    const std::vector<std::string>& calls = TableCalls();
+    const auto returned =
+        std::find(calls.begin(), calls.end(), "StartChoice returned with 2 tables");
+    ASSERT_NE(returned, calls.end()) << "the old table was deleted while its StartChoice ran";
+    EXPECT_EQ(std::find(calls.begin(), returned, "~table"), returned);
+    EXPECT_EQ(calls.back(), "~table") << "the old table goes when the call is over";
+    EXPECT_EQ(LiveRecordingTables(), 1);
+    EXPECT_EQ(fired, std::vector<std::string>{"RequestSend(0)"});
 }
 
 TEST_F(TableEventsTest, HostThatReleasesTheControlInsideAnEventDoesNotCrashIt) {

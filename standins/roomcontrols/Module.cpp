@@ -73,12 +73,8 @@ bool AnotherFileHoldsOne() {
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        DisableThreadLibraryCalls(instance);
-        g_module.Init(instance, kClasses, kRegistration);
-    }
-    return TRUE;
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+    return g_module.DllMain(instance, reason, reserved, kClasses, kRegistration);
 }
 
 STDAPI DllCanUnloadNow() { return g_module.CanUnloadNow(); }

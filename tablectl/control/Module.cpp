@@ -5,7 +5,6 @@
 #include "ServerModule.h"
 #include "TableOperations.h"
 #include "TarvekTable.h"
-#include "Window.h"
 
 namespace {
 
@@ -29,14 +28,7 @@ const CModuleRegistration kRegistration = {IDR_TARVEKTABLE,
 }  // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        DisableThreadLibraryCalls(instance);
-        g_module.Init(instance, kClasses, kRegistration);
-    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
-        // Unloaded while the process goes on: the window classes go with the image.
-        CWindow::UnregisterWindowClasses();
-    }
-    return TRUE;
+    return g_module.DllMain(instance, reason, reserved, kClasses, kRegistration);
 }
 
 // Test hook: the maker of every table made from now on (null: the module's own). A test program

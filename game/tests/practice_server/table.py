@@ -14,6 +14,7 @@ BOT_LINE_BEFORE_HAND = "大家好"
 BOT_LINE_IN_HAND = "出牌快一点"
 SYSTEM_LINE = "系统消息：欢迎来到练习桌"
 SYSTEM_LINE_AFTER_FAULT = "系统消息：练习继续"
+SYSTEM_LINE_COLOUR = 0x000080   # dark red as the client's colour value (0x00BBGGRR)
 UNTERMINATED_TEXT_SIZE = 450
 
 
@@ -96,7 +97,8 @@ class PracticeTable:
             self.send_chat(session, CHAT_IN_HAND, chat_body(
                 second.person_id, second.seat, second.watch,
                 self.bot_line(second, BOT_LINE_IN_HAND.encode("gbk"))))
-            self.send_chat(session, SYSTEM_CHAT, chat_body(0, -1, -1, SYSTEM_LINE.encode("gbk")))
+            self.send_chat(session, SYSTEM_CHAT, chat_body(0, -1, -1, SYSTEM_LINE.encode("gbk"),
+                                                           colour=SYSTEM_LINE_COLOUR))
             return
         if name == "short-chat":
             body = chat_body(first.person_id, first.seat, first.watch, b"")[:CHAT_HEAD_SIZE]

@@ -616,6 +616,7 @@ class ServerFaultTests(ServerTestCase):
             with self.subTest(text):
                 self.assertEqual(chat_sender_and_text(body), (sender, text.encode("gbk") + b"\0"))
                 self.assertEqual(struct.unpack_from(">h", body, 44)[0], len(text.encode("gbk")))
+        self.assertEqual(struct.unpack_from(">I", lines[2][2], 28)[0], 0x000080)   # its colour
         self.assertEqual(client.problems, [])
 
     def test_faulty_chat_bodies_are_followed_by_a_good_line(self):

@@ -39,6 +39,8 @@ public:
     CPersonListLook LoadPersonListLook() override { return {}; }
     std::vector<long> GetChatSkinValues() override { return std::vector<long>(11, 0); }
 
+    // The chat's skin element, whose windows are told of skin changes.
+    CChatShowElements& GetChatElement() { return m_chatElement; }
     // The skin library the values and card pictures come from (may be null).
     void SetSkinLibrary(HMODULE skin);
     // For tests: message boxes go here instead of a modal box; popup menus are built but tracked

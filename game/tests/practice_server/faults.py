@@ -14,13 +14,18 @@ FAULTS = {
     "unknown-id": "after seating: a correctly signed frame with id 3999, then a 3011 and normal service",
     "drop": "after seating: the server closes the connection",
     "silence": "after seating: nothing more is sent; the client's frames are read and checked",
+    "chat": "after seating: two players speak (3009, 3021) and a system line (3819) comes",
+    "short-chat": "after seating: a 3021 whose body is its 48-byte head alone, then a 3819",
+    "unterminated-chat": "after seating: a 3021 whose 450-byte text has no zero, then a 3819",
     "silence-login": "the login is read, nothing at all is sent",
     "refuse-login": "the login is answered with 3004 (login refused)",
     "refuse": "the connection is closed as soon as it is accepted",
 }
 
 AFTER_SEATING = {"wrong-digest", "bad-sequence", "truncated", "truncated-close", "oversized",
-                 "unknown-id", "drop", "silence"}
+                 "unknown-id", "drop", "silence", "chat", "short-chat", "unterminated-chat"}
+# The steps the table plays: chat lines, good and bad.
+CHAT_STEPS = {"chat", "short-chat", "unterminated-chat"}
 
 DEFAULT_DELAY = 1.0
 MAX_DELAY = 3600.0

@@ -25,6 +25,7 @@ MAGIC_ACTION = 3040
 MAGIC_ACTION_RESULT = 3041
 PLAY_TIME = 3045
 PERSON_LIST_256 = 3106        # list family 3106 + 50k with k = 0: 256-byte person records
+SYSTEM_CHAT = 3819
 
 # Game messages.
 HAND_START = 601
@@ -60,6 +61,33 @@ CLIENT_BODY_SIZES = {LOGIN: 16, QUIT_BEFORE_START: 8, KEEP_ALIVE: 0, PLAYER_LEAV
                      PLAY_CARDS: 14}
 CHAT_HEAD_SIZE = 48
 CHAT_TEXT_MAX = 400
+
+
+CHAT_FACE_SIZE = 20
+CHAT_FACE = "宋体".encode("gbk")
+CHAT_FONT_SIZE = 9
+
+
+def chat_body(sender_id, seat, watch, text, colour=0, terminated=True):
+    """A chat body (3009, 3021, 3819): the 48-byte head, then the text (GBK bytes) and its zero;
+    terminated False leaves the zero out, so no zero falls within the body."""
+    head = struct.pack(">Ihh20sIh5hh2x", sender_id, seat, watch,
+                       CHAT_FACE.ljust(CHAT_FACE_SIZE, b"\0"), colour, CHAT_FONT_SIZE,
+                       0, 0, 0, 0, 0, len(text))
+    return head + text + (b"\0" if terminated else b"")
+
+
+def parse_chat_head(body):
+    """(sender id, seat, watch number, text length field) of a chat body's head."""
+    sender_id, seat, watch = struct.unpack_from(">Ihh", body, 0)
+    return sender_id, seat, watch, struct.unpack_from(">h", body, 44)[0]
+
+
+def chat_text(body):
+    """The text of a chat body up to its first zero, or None when no zero follows the head."""
+    text = body[CHAT_HEAD_SIZE:]
+    end = text.find(b"\0")
+    return None if end < 0 else text[:end]
 
 
 def client_body_size_ok(message_id, body_length):

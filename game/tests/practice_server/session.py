@@ -8,7 +8,7 @@ import traceback
 import framing
 import messages as m
 from eventlog import event, log, violation
-from faults import AFTER_SEATING
+from faults import AFTER_SEATING, CHAT_STEPS
 from table import PracticeTable
 
 # Verdicts on a received frame.
@@ -51,8 +51,14 @@ class TableSession:
         self.table = None
         self.muted = False           # silence: frames are still read and checked, nothing is sent
         self.frames_received = 0
+        self.frame_clean = True      # the frame being handled broke no rule
         self._inside_frame = False   # a frame's header has been read, its body not yet
         self._tasks = []
+
+    def violation(self, kind, detail):
+        """The client broke a rule: logged, and the frame being handled is not clean."""
+        self.frame_clean = False
+        violation(self.number, kind, detail)
 
     # ---- sending -------------------------------------------------------------------------
 
@@ -110,12 +116,13 @@ class TableSession:
             self._inside_frame = True
             if header.length != 0 and not (framing.TRAILER_SIZE <= header.length
                                            <= framing.MAX_CLIENT_LENGTH):
-                violation(self.number, "length",
+                self.violation("length",
                           f"id {header.message_id} length {header.length}; the stream cannot be "
                           "followed, closing")
                 return
             rest = await self._read_exactly(header.length) if header.length else b""
             self.frames_received += 1
+            self.frame_clean = True
             verdict = self._check_frame(header, rest)
             if verdict == CLOSE:
                 return
@@ -130,10 +137,10 @@ class TableSession:
         CLOSE: the connection cannot go on."""
         message_id = header.message_id
         if not framing.header_digest_ok(self.keys, header):
-            violation(self.number, "header-digest", f"id {message_id} seq {header.sequence}")
+            self.violation("header-digest", f"id {message_id} seq {header.sequence}")
         if self.user is None:
             if message_id != m.LOGIN:
-                violation(self.number, "not-login", f"first frame has id {message_id}, closing")
+                self.violation("not-login", f"first frame has id {message_id}, closing")
                 return CLOSE
             self.user = self.server.user_state(self._peek_login_id(header, rest))
         session_value = self._check_sequence(header)
@@ -142,16 +149,16 @@ class TableSession:
             kind = m.client_digest_kind(message_id)
             expected = framing.body_digest(self.keys, kind, body, header.sequence, session_value)
             if digest != expected:
-                violation(self.number, "body-digest", f"id {message_id} seq {header.sequence} ({kind}-signed)")
+                self.violation("body-digest", f"id {message_id} seq {header.sequence} ({kind}-signed)")
             if rest[-1] != 0:
-                violation(self.number, "trailer-end", f"id {message_id}: last trailer byte is not 0")
+                self.violation("trailer-end", f"id {message_id}: last trailer byte is not 0")
         if message_id not in m.CLIENT_MESSAGE_IDS:
-            violation(self.number, "unknown-id", f"id {message_id} is not a client message")
+            self.violation("unknown-id", f"id {message_id} is not a client message")
         elif header.length == 0:
-            violation(self.number, "header-only", f"id {message_id} without body and trailer")
+            self.violation("header-only", f"id {message_id} without body and trailer")
             return SKIP
         elif not m.client_body_size_ok(message_id, header.body_length):
-            violation(self.number, "body-size", f"id {message_id} with a {header.body_length}-byte body")
+            self.violation("body-size", f"id {message_id} with a {header.body_length}-byte body")
             return SKIP
         return ACT
 
@@ -173,12 +180,12 @@ class TableSession:
         if header.message_id == m.LOGIN:
             # Frames may be lost with a dropped connection: a login only has to go forwards.
             if last is not None and sequence <= last:
-                violation(self.number, "sequence", f"login seq {sequence} not above {last}")
+                self.violation("sequence", f"login seq {sequence} not above {last}")
             if state.pending and sequence > state.pending[0]:
                 state.client_session = state.pending[1]
                 state.pending = None
         elif last is None or sequence != last + 1:
-            violation(self.number, "sequence",
+            self.violation("sequence",
                       f"id {header.message_id} seq {sequence}, expected {None if last is None else last + 1}")
         state.client_seq = sequence
         return state.client_session
@@ -211,7 +218,7 @@ class TableSession:
 
     def _on_login(self, body):
         if self.table is not None:
-            violation(self.number, "second-login", "login repeated on one connection, ignored")
+            self.violation("second-login", "login repeated on one connection, ignored")
             return
         if len(body) != m.LoginBody.SIZE:
             log(f"connection {self.number}: login body of {len(body)} bytes, refused")
@@ -296,4 +303,6 @@ class TableSession:
             self.writer.close()
         elif name == "silence":
             self.muted = True
+        elif name in CHAT_STEPS:
+            self.table.play_chat_step(self, name)
         await self.writer.drain()

@@ -36,6 +36,20 @@ DESK = 7
 EXEMPT = ({3002, 3003, 3004, 3009, 3010, 3011, 3016, 3027, 3033, 3806, 3817, 3819, 3821}
           | {base + 50 * k for base in (3106, 3107, 3110, 3111) for k in range(9)})
 WAIT = 5.0
+BOT_IDS = (900001, 900002, 900003)   # the server's players at seats 0, 1, 3
+
+
+def chat(text, sender=USER_ID, seat=USER_SEAT, zero=True):
+    """A chat body: 48-byte head {sender, seat, watch, face, colour, size, 5 styles, text length},
+    the text and (unless zero is False) its terminating zero."""
+    head = struct.pack(">Ihh20sIh5hh2x", sender, seat, -1, "宋体".encode("gbk"), 0xFF, 9,
+                       0, 0, 0, 0, 0, len(text))
+    return head + text + (b"\0" if zero else b"")
+
+
+def chat_sender_and_text(body):
+    """The head's sender id and the bytes after the head."""
+    return struct.unpack_from(">I", body)[0], body[48:]
 
 
 def md5(data):
@@ -406,6 +420,50 @@ class SessionTests(ServerTestCase):
         self.assertEqual(server.violations(), [])
 
 
+class ChatRelayTests(ServerTestCase):
+    """The user's chat lines go to the whole table, the user included, when they keep the rules."""
+
+    def test_good_lines_come_back_as_sent(self):
+        server = self.start_server()
+        client = self.seat(self.connect(server))
+        line = "练习者(player)说：你好".encode("gbk")
+        for message_id, fixed in ((3009, True), (3021, False)):
+            with self.subTest(message_id):
+                body = chat(line)
+                client.send(message_id, body, fixed=fixed)
+                self.assertEqual(client.read_until(message_id)[2], body)
+                server.wait_event("chat-relayed", id=message_id, sender=USER_ID, bytes=len(line))
+        # The longest line: 399 bytes of text and its zero.
+        longest = chat(b"x" * 399)
+        client.send(3021, longest)
+        self.assertEqual(client.read_until(3021)[2], longest)
+        self.assertEqual(client.problems, [])
+        self.assertEqual(server.violations(), [])
+
+    def test_bad_lines_are_logged_and_not_relayed(self):
+        text = b"player: hello"
+        cases = [
+            ("body-digest", 3021, lambda c: c.send(3021, chat(text), bad_digest=True)),
+            ("body-digest", 3009, lambda c: c.send(3009, chat(text))),   # not fixed-signed
+            ("chat-text", 3021, lambda c: c.send(3021, chat(text, zero=False))),
+            ("chat-sender", 3009, lambda c: c.send(3009, chat(text, sender=BOT_IDS[0]), fixed=True)),
+            ("body-size", 3021, lambda c: c.send(3021, chat(b"")[:48])),
+            ("body-size", 3021, lambda c: c.send(3021, chat(b"y" * 400))),
+        ]
+        server = self.start_server()
+        client = self.seat(self.connect(server))
+        client.read_until(3011)
+        for kind, message_id, act in cases:
+            with self.subTest(f"{kind} {message_id}"):
+                before, frames = len(server.violations()), len(client.frames)
+                act(client)
+                client.send(3011)            # read on: the keep-alive is answered, no chat line
+                client.read_until(3011)
+                self.assertEqual(server.violations()[before:], [kind])
+                self.assertFalse([f for f in client.frames[frames:] if f[0] in (3009, 3021)])
+        self.assertFalse([words for words in server.seen if words[1] == "chat-relayed"])
+
+
 class ClientFaultTests(ServerTestCase):
     """Frames that break the rules are logged; only an unreadable stream ends the connection."""
 
@@ -547,6 +605,34 @@ class ServerFaultTests(ServerTestCase):
         client.send(3011)
         self.assertIs(client.expect_nothing(1.0), True)
         server.wait_event("keepalive", seq=client.send_seq)   # still read and checked
+
+    def test_players_speak_and_a_system_line_follows(self):
+        server, client = self.fault_client("chat")
+        lines = [client.read_frame() for _ in range(3)]
+        self.assertEqual([frame[0] for frame in lines], [3009, 3021, 3819])
+        expected = [(BOT_IDS[0], "练习甲(practice1)说：大家好"), (BOT_IDS[1], "练习乙(practice2)说：出牌快一点"),
+                    (0, "系统消息：欢迎来到练习桌")]
+        for (_, _, body), (sender, text) in zip(lines, expected):
+            with self.subTest(text):
+                self.assertEqual(chat_sender_and_text(body), (sender, text.encode("gbk") + b"\0"))
+                self.assertEqual(struct.unpack_from(">h", body, 44)[0], len(text.encode("gbk")))
+        self.assertEqual(struct.unpack_from(">I", lines[2][2], 28)[0], 0x000080)   # its colour
+        self.assertEqual(client.problems, [])
+
+    def test_faulty_chat_bodies_are_followed_by_a_good_line(self):
+        for fault, length in (("short-chat", 48), ("unterminated-chat", 48 + 450)):
+            with self.subTest(fault):
+                server, client = self.fault_client(fault)
+                message_id, _, body = client.read_frame()
+                self.assertEqual((message_id, len(body)), (3021, length))
+                sender, text = chat_sender_and_text(body)
+                self.assertEqual(sender, BOT_IDS[0])
+                self.assertNotIn(b"\0", text)
+                if text:
+                    self.assertTrue(text.startswith("练习甲(practice1)说：".encode("gbk")))
+                message_id, _, body = client.read_frame()
+                self.assertEqual((message_id, body[48:]), (3819, "系统消息：练习继续".encode("gbk") + b"\0"))
+                self.assertEqual(client.problems, [])
 
     def test_login_faults(self):
         cases = {

@@ -12,6 +12,7 @@
 #include "LobbySettings.h"
 #include "Module.h"
 #include "NoticeWatcher.h"
+#include "PersonMenuLines.h"
 #include "RoomIds.h"
 #include "RoomTexts.h"
 #include "SessionIds.h"
@@ -29,8 +30,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -146,6 +150,69 @@ protected:
         EXPECT_FALSE(Driver()->GetNotices()->HasPendingNotice());
     }
 
+    // The three practice players as the lobby hands them over before the table starts (ids and
+    // seats as the practice server seats them; the server's 3106 fills in the rest).
+    void AddPracticePlayers() {
+        for (short seat = 1; seat <= 3; ++seat) {
+            auto player = std::make_unique<CPersonRecord>();
+            player->id = 900000u + static_cast<unsigned>(seat);
+            std::snprintf(player->username, sizeof player->username, "practice%d", seat);
+            player->deskno = 3;
+            player->seatno = seat;
+            player->status = 4;
+            m_app.m_persons.Add(std::move(player));
+        }
+    }
+    // The lines the chat pane has shown, from its log of them (one line each, whole), without
+    // the "<nickname>(<user name>)进入牌桌" lines of the persons' arrival.
+    std::vector<std::string> ShownChatLines() const {
+        char folder[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, folder);
+        std::ifstream log(
+            std::string(folder) + "tarvek_chat_" + std::to_string(GetCurrentProcessId()) + ".log",
+            std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const std::string entered = ")进入牌桌";
+            if (line.size() < entered.size() ||
+                line.compare(line.size() - entered.size(), entered.size(), entered) != 0)
+                lines.push_back(line);
+        }
+        return lines;
+    }
+    bool WaitChatLines(size_t count, DWORD timeoutMs) {
+        return PumpMessagesUntil([&] { return ShownChatLines().size() >= count; }, timeoutMs);
+    }
+    // A hosted stand-in's call log (its CallLog method by dispatch id), each wide character
+    // taken back as the byte it was made from.
+    std::string ControlCallLog(UINT id, DISPID logId) const {
+        CInterfacePtr<IDispatch> dispatch;
+        if (FAILED(m_table->GetControls()->QueryControl(id, IID_IDispatch, dispatch.PutVoid())))
+            return "<none>";
+        DISPPARAMS none = {};
+        VARIANT result;
+        VariantInit(&result);
+        if (FAILED(dispatch->Invoke(logId, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr,
+                                    nullptr)))
+            return "<failed>";
+        std::string text;
+        for (const wchar_t* p = result.bstrVal; p && *p; ++p) text += static_cast<char>(*p & 0xFF);
+        VariantClear(&result);
+        return text;
+    }
+    HWND ControlWindow(UINT id) const { return m_table->GetControls()->ControlWindow(id); }
+    // The seated table window on the display: the stand-in main window loses its caption (the
+    // game's frame has none) and is shown.
+    void ShowTable() {
+        const HWND main = m_main.GetHwnd();
+        SetWindowLongPtrA(main, GWL_STYLE, GetWindowLongPtrA(main, GWL_STYLE) & ~WS_CAPTION);
+        SetWindowPos(main, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        ShowWindow(main, SW_SHOWNORMAL);
+        UpdateWindow(main);
+    }
+
     CNoticeWatcher m_watcher;
     CMainWindow m_main;
     CLobbySettings m_app;
@@ -168,14 +235,8 @@ TEST_F(TableSession, LogsInAndIsSeated) {
     EXPECT_EQ(m_main.m_closeRequests, 0);
 
     // Shown, the seated table window reaches the X display: its face colour at the corners of
-    // the part the main window's client area shows. The stand-in main window loses its caption
-    // first, as the game's frame has none.
-    const HWND main = m_main.GetHwnd();
-    SetWindowLongPtrA(main, GWL_STYLE, GetWindowLongPtrA(main, GWL_STYLE) & ~WS_CAPTION);
-    SetWindowPos(main, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    ShowWindow(m_main.GetHwnd(), SW_SHOWNORMAL);
-    UpdateWindow(m_main.GetHwnd());
+    // the part the main window's client area shows.
+    ShowTable();
     RECT visible = ScreenRectOf(m_table->GetHwnd()), client = m_main.GetClientRect();
     MapWindowPoints(m_main.GetHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
     IntersectRect(&visible, &visible, &client);
@@ -308,6 +369,170 @@ TEST_F(TableSession, FailedConnectShowsTheConnectFailedNotice) {
     ASSERT_TRUE(PumpMessagesUntil([&] { return !m_watcher.IsShowing(kTextConnectFailed); }, 5000));
     EXPECT_EQ(m_main.m_closeRequests, 0);
     EXPECT_FALSE(Driver()->IsLeaving());
+}
+
+// Chat: the pane's control ids (the stand-in's edit box and send button are its children 1 and 2),
+// the call log's dispatch ids, and the practice server's lines.
+constexpr DISPID kChatCallLog = 40, kListCallLog = 31;
+constexpr int kChatEditId = 1, kChatSendId = 2;
+constexpr COLORREF kSystemLineColour = RGB(0x80, 0, 0);
+const std::string kMyLine = "练习者(player)说：大家好，我是练习者";
+
+// A line typed into the chat and sent with its button goes out before the first hand (3009; the
+// server checks it and relays it to the whole table) and comes back shown, the sender's prefix
+// in front.
+TEST_F(TableSession, TypedLineGoesOutBeforeTheFirstHandAndComesBack) {
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ASSERT_FALSE(Driver()->IsGameStarted());
+    const HWND chat = ControlWindow(kChatControlId);
+    ASSERT_NE(chat, nullptr);
+    SetWindowTextA(GetDlgItem(chat, kChatEditId), "大家好，我是练习者");
+    SendMessageA(GetDlgItem(chat, kChatSendId), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitChatLines(1, 10000));
+    EXPECT_EQ(ShownChatLines(), std::vector<std::string>{kMyLine});
+    const std::string log = ControlCallLog(kChatControlId, kChatCallLog);
+    EXPECT_NE(log.find("11 0 " + kMyLine + "\n"), std::string::npos) << log;
+    char typed[64] = {};
+    GetWindowTextA(GetDlgItem(chat, kChatEditId), typed, sizeof typed);
+    EXPECT_STREQ(typed, "");  // the edit box is emptied for the next line
+}
+
+// Two practice players speak (3009, 3021) and a system line comes (3819, dark red): shown in
+// that order, the players' lines without "[?]" as their prefixes name their senders; the system
+// line in its colour on the display.
+TEST_F(TableSession, PlayersLinesAndTheSystemLineAreShown) {
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ASSERT_TRUE(WaitChatLines(3, 10000));
+    const std::vector<std::string> expected = {"练习甲(practice1)说：大家好",
+                                               "练习乙(practice2)说：出牌快一点",
+                                               "系统消息：欢迎来到练习桌"};
+    EXPECT_EQ(ShownChatLines(), expected);
+    const std::string log = ControlCallLog(kChatControlId, kChatCallLog);
+    for (const std::string& line : expected)
+        EXPECT_NE(log.find("11 0 " + line + "\n"), std::string::npos) << line << log;
+
+    ShowTable();
+    const RECT chat = ScreenRectOf(ControlWindow(kChatControlId));
+    auto shown = [&](const CScreenCapture& shot) {
+        const int area = (chat.right - chat.left) * (chat.bottom - chat.top);
+        return area - shot.CountOtherThan(chat, kSystemLineColour) > 20;
+    };
+    const CScreenCapture screen = CScreenCapture::TakeWhen("table_chat_lines", shown);
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    EXPECT_TRUE(shown(screen)) << "no dark red text in the chat: " << screen.PngPath();
+}
+
+// A chat body that is its head alone: dropped (a debug line), counted as handled, and the next
+// header is read: the system line after it is shown and the session goes on without a
+// reconnection.
+TEST_F(TableSession, ShortChatBodyIsDroppedAndTheSessionGoesOn) {
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ASSERT_TRUE(WaitChatLines(1, 10000));
+    PumpFor(1500);
+    EXPECT_EQ(ShownChatLines(), std::vector<std::string>{"系统消息：练习继续"});
+    EXPECT_EQ(Driver()->GetStartResultCount(), 1);
+    EXPECT_FALSE(Driver()->IsReconnecting());
+    EXPECT_EQ(m_watcher.Seen(kTextReconnecting), 0);
+    ExpectSeatedWithThreeOthers();
+}
+
+// A chat body whose 450 bytes of text have no zero: shown cut at 399 bytes, the body's end taken
+// as its terminator; the system line after it is shown too.
+TEST_F(TableSession, UnterminatedChatBodyIsShownCutAt399Bytes) {
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ASSERT_TRUE(WaitChatLines(2, 10000));
+    const std::vector<std::string> lines = ShownChatLines();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string prefix = "练习甲(practice1)说：";
+    ASSERT_EQ(lines[0].size(), 399u);
+    EXPECT_EQ(lines[0].compare(0, prefix.size(), prefix), 0);
+    for (size_t i = prefix.size(); i < lines[0].size(); ++i)
+        ASSERT_EQ(lines[0][i], static_cast<char>('0' + (i - prefix.size()) % 10)) << i;
+    EXPECT_EQ(lines[1], "系统消息：练习继续");
+    EXPECT_EQ(Driver()->GetStartResultCount(), 1);
+    ExpectSeatedWithThreeOthers();
+}
+
+// The person list shows the four players (the lobby's records, which the server's list fills
+// in): one row each, in the list's header and rows on the display; its right-click menu opens
+// and its "魔法动作" reaches the table window as command 50001.
+TEST_F(TableSession, PersonListShowsTheFourPlayersAndItsMenu) {
+    AddPracticePlayers();
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    const std::string log = ControlCallLog(kPersonListControlId, kListCallLog);
+    for (const char* name : {"player", "practice1", "practice2", "practice3"})
+        EXPECT_NE(log.find(std::string("8 ") + name + "\n"), std::string::npos) << name << log;
+
+    std::vector<std::string> menuTexts;
+    int magicActionId = 0;
+    m_table->GetRoomHost()->SetPopupHook([&](HMENU menu) {
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            char text[128] = {};
+            GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            menuTexts.push_back(text);
+            if (menuTexts.back() == "魔法动作")
+                magicActionId = static_cast<int>(GetMenuItemID(menu, i));
+        }
+        return magicActionId;
+    });
+    const HWND list = ControlWindow(kPersonListControlId);
+    ASSERT_NE(list, nullptr);
+    constexpr int kRow = 18;  // the stand-in's header and row height
+    const LPARAM secondRow = MAKELPARAM(30, kRow + kRow + kRow / 2);
+    SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, secondRow);
+    SendMessageA(list, WM_RBUTTONUP, 0, secondRow);
+    ASSERT_FALSE(menuTexts.empty()) << "no menu";
+    EXPECT_EQ(menuTexts.front(), "魔法动作");
+    EXPECT_EQ(magicActionId, kMenuMagicAction);
+    ASSERT_TRUE(
+        PumpMessagesUntil([&] { return m_table->GetMagicActionCommandCount() == 1; }, 3000));
+    ASSERT_NE(m_table->GetSelectedPerson(), nullptr);
+    EXPECT_STREQ(m_table->GetSelectedPerson()->username, "practice1");
+
+    // On the display: the grey header band and, selected in turn by a left click, each of the
+    // four rows as the selection's band; below them no row.
+    ShowTable();
+    RECT box = {};
+    GetClientRect(list, &box);
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&box), 2);
+    RECT client = m_main.GetClientRect();  // the part of the list the main window shows
+    MapWindowPoints(m_main.GetHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    IntersectRect(&box, &box, &client);
+    auto band = [&](int row, int top, int bottom) {
+        return RECT{box.left + 2, box.top + row * kRow + top, box.right - 2,
+                    box.top + row * kRow + bottom};
+    };
+    const COLORREF selection = RGB(49, 106, 197);
+    for (int row = 1; row <= 4; ++row) {
+        const LPARAM point = MAKELPARAM(30, row * kRow + kRow / 2);
+        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        SendMessageA(list, WM_LBUTTONUP, 0, point);
+        auto shown = [&](const CScreenCapture& shot) {
+            return shot.IsSolid(band(0, 0, 2), RGB(192, 192, 192)) &&
+                   shot.IsSolid(band(row, 0, 2), selection) &&
+                   shot.CountOtherThan(band(row, 2, kRow - 2), selection) > 10;  // its text
+        };
+        auto onlyThisRow = [&](const CScreenCapture& shot) {
+            for (int other = 1; other <= 5; ++other)
+                if (other != row && shot.IsSolid(band(other, 0, 2), selection)) return false;
+            return shown(shot);
+        };
+        const CScreenCapture screen =
+            CScreenCapture::TakeWhen("table_person_list_row" + std::to_string(row), shown);
+        ASSERT_TRUE(screen.IsValid()) << screen.Error();
+        std::string bands;
+        for (int other = 0; other <= 5; ++other)
+            bands += " " + std::to_string(screen.CountOtherThan(band(other, 0, 2), selection));
+        EXPECT_TRUE(onlyThisRow(screen)) << screen.PngPath() << " non-selection pixels:" << bands;
+    }
+    // Four rows only: a click below them selects nobody.
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 5 * kRow + kRow / 2));
+    EXPECT_STREQ(m_table->GetSelectedPerson()->username, "practice3");
 }
 
 }  // namespace

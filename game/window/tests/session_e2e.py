@@ -34,6 +34,11 @@ CASES = [
     ("UnknownMessageIsDroppedAndTheSessionGoesOn", ["unknown-id"], {"logins": 1, "seated": 1}),
     ("RefusedLoginEndsTheGame", ["refuse-login"], {"logins": 1, "seated": 0}),
     ("ClosedConnectionsAreRetriedUntilServed", ["refuse"] * 4, {"connections": 5, "logins": 1, "seated": 1}),
+    ("TypedLineGoesOutBeforeTheFirstHandAndComesBack", [], {"seated": 1, "chat_relayed": ["3009"]}),
+    ("PlayersLinesAndTheSystemLineAreShown", ["chat:0.5"], {"seated": 1, "chat_relayed": []}),
+    ("ShortChatBodyIsDroppedAndTheSessionGoesOn", ["short-chat:0.5"], {"logins": 1, "seated": 1}),
+    ("UnterminatedChatBodyIsShownCutAt399Bytes", ["unterminated-chat:0.5"], {"logins": 1, "seated": 1}),
+    ("PersonListShowsTheFourPlayersAndItsMenu", [], {"logins": 1, "seated": 1}),
     ("FourFailedAttemptsEndTheGame", None, {}),
     ("FailedConnectShowsTheConnectFailedNotice", None, {}),
 ]
@@ -152,6 +157,10 @@ def check_server(server, expect):
     if "min_keepalives" in expect and server.count("keepalive") < expect["min_keepalives"]:
         problems.append("keep-alives: %d, expected at least %d" %
                         (server.count("keepalive"), expect["min_keepalives"]))
+    if "chat_relayed" in expect:
+        relayed = [fields.get("id") for event, fields in server.events if event == "chat-relayed"]
+        if relayed != expect["chat_relayed"]:
+            problems.append("chat lines relayed: %r, expected %r" % (relayed, expect["chat_relayed"]))
     return problems
 
 

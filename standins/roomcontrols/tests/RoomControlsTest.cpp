@@ -9,13 +9,21 @@
 #include "Card.h"
 #include "ChatActionLine.h"
 #include "ChatMessageHeader.h"
+#include "GameChatImp.h"
+#include "LobbyPersons.h"
+#include "LobbySettings.h"
 #include "PersonRecord.h"
+#include "PigShowBoardImp.h"
+#include "RoomTexts.h"
+#include "TablePersonListImp.h"
+#include "WidgetMessages.h"
 
 #include <gtest/gtest.h>
 #include <oleauto.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +94,64 @@ TEST_F(RoomControlsTest, NeverRegistersOverAnotherFilesClassId) {
     RunRegsvr32(Dll(), true);  // not ours: left alone
     EXPECT_EQ(ReadRegistryText(HKEY_CLASSES_ROOT, server), other);
     RegDeleteTreeW(HKEY_CLASSES_ROOT, L"CLSID\\{B58FDAA2-8E8B-49F0-8577-98CA71C19131}");
+}
+
+// Without the stand-in registered, each pane's Create shows its box and gives 0; no control is
+// left in the container.
+TEST_F(RoomControlsTest, MissingControlsGiveTheirBoxesAndCreateGivesZero) {
+    ASSERT_EQ(RunRegsvr32(Dll(), true), 0u);
+    std::vector<std::string> boxes;
+    m_room->SetMessageBoxHook([&](const char* text) { boxes.push_back(text); });
+    CLobbySettings app;
+    CLobbyPersons persons(app);
+    CGameChatImp chat(persons);
+    CTablePersonListImp list(persons, nullptr);
+    CPigShowBoardImp board(persons);
+    EXPECT_EQ(chat.Create(*m_room), 0);
+    EXPECT_EQ(list.Create(*m_room), 0);
+    EXPECT_EQ(board.Create(*m_room), 0);
+    const std::vector<std::string> expected = {kTextChatCreateFailed, kTextPersonListCreateFailed,
+                                               kTextBadComponentVersion};
+    EXPECT_EQ(boxes, expected);
+    for (UINT id : {kChatControlId, kPersonListControlId, kScoreBoardControlId})
+        EXPECT_FALSE(m_controls->HasControl(id)) << id;
+    // Calls on the panes without controls change nothing and do not fail.
+    chat.RegisterSkin();
+    chat.Move(0, 0, 10, 10);
+    EXPECT_TRUE(m_room->GetChatElement().GetWindows().IsEmpty());
+}
+
+int g_skinMessages = 0;
+WNDPROC g_hostProcedure = nullptr;
+LRESULT CALLBACK CountSkinMessages(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_SKIN_CHANGED) ++g_skinMessages;
+    return CallWindowProcA(g_hostProcedure, window, message, w, l);
+}
+
+// The chat pane registers with its skin element once and leaves it when destroyed: a skin change
+// after that tells nobody.
+TEST_F(RoomControlsTest, NoSkinMessageReachesADestroyedPane) {
+    g_skinMessages = 0;
+    g_hostProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(m_host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountSkinMessages)));
+    CChatShowElements& element = m_room->GetChatElement();
+    CLobbySettings app;
+    CLobbyPersons persons(app);
+    auto chat = std::make_unique<CGameChatImp>(persons);
+    ASSERT_EQ(chat->Create(*m_room), 1);
+    chat->RegisterSkin();
+    chat->RegisterSkin();
+    ASSERT_EQ(element.GetWindows().Size(), 1u);
+    element.Refresh();
+    EXPECT_EQ(g_skinMessages, 1);
+    const HWND control = m_controls->ControlWindow(kChatControlId);
+    ASSERT_NE(control, nullptr);
+    chat.reset();
+    EXPECT_FALSE(IsWindow(control));
+    EXPECT_TRUE(element.GetWindows().IsEmpty());
+    element.Refresh();
+    EXPECT_EQ(g_skinMessages, 1);
+    SetWindowLongPtrA(m_host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_hostProcedure));
 }
 
 TEST_F(RoomControlsTest, ChatMethodsArriveAtTheirPositions) {

@@ -22,16 +22,6 @@ void CCompositeControl::DestroyControlWindow() {
     if (m_hWnd) DestroyWindow();
 }
 
-void CCompositeControl::MoveControlWindow(const RECT& position) {
-    if (m_hWnd)
-        MoveWindow(m_hWnd, position.left, position.top, position.right - position.left,
-                   position.bottom - position.top, TRUE);
-}
-
-void CCompositeControl::ShowControlWindow(bool show) {
-    if (m_hWnd) ShowWindow(m_hWnd, show ? SW_SHOWNA : SW_HIDE);
-}
-
 LRESULT CCompositeControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // Released after the handler: when that was the last reference the object is gone when
     // Dispatch looks again, which it checks before touching anything.

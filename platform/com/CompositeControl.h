@@ -19,8 +19,6 @@ protected:
 
     HRESULT CreateControlWindow(HWND parent, const RECT& position) override;
     void DestroyControlWindow() override;
-    void MoveControlWindow(const RECT& position) override;
-    void ShowControlWindow(bool show) override;
 
     // Holds the control for each message: a handler may fire an event whose handler releases it.
     // The layer subclasses the dialog's window procedure, so what a hook returns is the

@@ -195,6 +195,16 @@ STDMETHODIMP CControlBase::InPlaceDeactivate() {
     return S_OK;
 }
 
+void CControlBase::MoveControlWindow(const RECT& position) {
+    if (HWND window = ControlWindow())
+        MoveWindow(window, position.left, position.top, position.right - position.left,
+                   position.bottom - position.top, TRUE);
+}
+
+void CControlBase::ShowControlWindow(bool show) {
+    if (HWND window = ControlWindow()) ShowWindow(window, show ? SW_SHOWNA : SW_HIDE);
+}
+
 void CControlBase::InvalidateControl() {
     if (m_windowless) {
         CInterfacePtr<IOleInPlaceSiteWindowless> site;

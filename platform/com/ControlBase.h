@@ -108,8 +108,9 @@ protected:
     virtual HWND ControlWindow() const { return nullptr; }
     virtual HRESULT CreateControlWindow(HWND, const RECT&) { return S_OK; }
     virtual void DestroyControlWindow() {}
-    virtual void MoveControlWindow(const RECT&) {}
-    virtual void ShowControlWindow(bool) {}
+    // Move and show the control's window, if it has one (ControlWindow).
+    virtual void MoveControlWindow(const RECT& position);
+    virtual void ShowControlWindow(bool show);
     // Paints the control into dc within bounds (IViewObject::Draw, and WM_PAINT of a window).
     // An exception ends the drawing: Draw returns it as an error, the window layer reports it.
     virtual void OnDraw(HDC, const RECT&) {}

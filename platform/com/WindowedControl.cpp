@@ -18,16 +18,6 @@ void CWindowedControl::DestroyControlWindow() {
     if (m_hWnd) DestroyWindow();
 }
 
-void CWindowedControl::MoveControlWindow(const RECT& position) {
-    if (m_hWnd)
-        MoveWindow(m_hWnd, position.left, position.top, position.right - position.left,
-                   position.bottom - position.top, TRUE);
-}
-
-void CWindowedControl::ShowControlWindow(bool show) {
-    if (m_hWnd) ShowWindow(m_hWnd, show ? SW_SHOWNA : SW_HIDE);
-}
-
 LRESULT CWindowedControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // Released after the handler: when that was the last reference the object is gone when
     // Dispatch looks again, which it checks before touching anything.

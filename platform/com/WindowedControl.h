@@ -18,8 +18,6 @@ protected:
 
     HRESULT CreateControlWindow(HWND parent, const RECT& position) override;
     void DestroyControlWindow() override;
-    void MoveControlWindow(const RECT& position) override;
-    void ShowControlWindow(bool show) override;
 
     // Window style of the child window (WS_CHILD is always added).
     virtual DWORD WindowStyle() const { return WS_CLIPSIBLINGS | WS_CLIPCHILDREN; }

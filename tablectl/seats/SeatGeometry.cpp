@@ -51,33 +51,39 @@ HandRect BoardRect(int16_t seat, const HandRect& c, bool large) {
     }
 }
 
-HandRect ClockRect(int16_t seat, const CSeatLayoutInput& in, const HandRect& board, bool large) {
-    const int32_t cw = in.clockWidth;
-    const int32_t ch = in.clockHeight;
-    const CMargins m = MarginsFor(in.screenHeight);
-    const int32_t centred = (in.client.right - cw - in.client.left) / 2;
+// A w x h box beside a seat's board, as the clocks and played cards are placed: seat 0's centred
+// with its bottom at seat0Bottom, seat 2's centred seat2Gap below the board, seats 1 and 3 beside
+// the board by the screen's margins.
+HandRect BoxBesideBoard(int16_t seat, const HandRect& client, const HandRect& board,
+                        int32_t screenHeight, int32_t w, int32_t h, int32_t seat0Bottom,
+                        int32_t seat2Gap) {
+    const CMargins m = MarginsFor(screenHeight);
+    const int32_t centred = (client.right - w - client.left) / 2;
     switch (seat) {
-        case 0: {
-            const int32_t bottom = in.exposeTop - (large ? 30 : 5);
-            return HandRect{centred, bottom - ch, centred + cw, bottom};
-        }
+        case 0:
+            return HandRect{centred, seat0Bottom - h, centred + w, seat0Bottom};
         case 1: {
             const int32_t left = board.right + m.across;
             const int32_t top = board.top + m.down;
-            return HandRect{left, top, left + cw, top + ch};
+            return HandRect{left, top, left + w, top + h};
         }
         case 2: {
-            const int32_t top = board.bottom + 50;
-            return HandRect{centred, top, centred + cw, top + ch};
+            const int32_t top = board.bottom + seat2Gap;
+            return HandRect{centred, top, centred + w, top + h};
         }
         case 3: {
             const int32_t right = board.left - m.across;
             const int32_t top = board.top + m.down;
-            return HandRect{right - cw, top, right, top + ch};
+            return HandRect{right - w, top, right, top + h};
         }
         default:
             return kEmpty;
     }
+}
+
+HandRect ClockRect(int16_t seat, const CSeatLayoutInput& in, const HandRect& board, bool large) {
+    return BoxBesideBoard(seat, in.client, board, in.screenHeight, in.clockWidth, in.clockHeight,
+                          in.exposeTop - (large ? 30 : 5), 50);
 }
 
 }  // namespace
@@ -99,30 +105,7 @@ CSeatLayout LayoutSeat(int16_t seat, const CSeatLayoutInput& in) {
 
 HandRect PlayedCardRect(int16_t seat, const HandRect& c, const HandRect& board,
                         int32_t screenHeight, int32_t w, int32_t h, int32_t sendTop) {
-    const CMargins m = MarginsFor(screenHeight);
-    const int32_t centred = (c.right - w - c.left) / 2;
-    switch (seat) {
-        case 0: {
-            const int32_t bottom = sendTop - 2;
-            return HandRect{centred, bottom - h, centred + w, bottom};
-        }
-        case 1: {
-            const int32_t left = board.right + m.across;
-            const int32_t top = board.top + m.down;
-            return HandRect{left, top, left + w, top + h};
-        }
-        case 2: {
-            const int32_t top = board.bottom + 40;
-            return HandRect{centred, top, centred + w, top + h};
-        }
-        case 3: {
-            const int32_t right = board.left - m.across;
-            const int32_t top = board.top + m.down;
-            return HandRect{right - w, top, right, top + h};
-        }
-        default:
-            return kEmpty;
-    }
+    return BoxBesideBoard(seat, c, board, screenHeight, w, h, sendTop - 2, 40);
 }
 
 CSeatTextRects SeatTextRects(const HandRect& board, int32_t nameHeight, int32_t nickHeight) {

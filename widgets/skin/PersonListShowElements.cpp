@@ -35,8 +35,11 @@ void CPersonListShowElements::LoadSkin(HINSTANCE library) {
         CIcon icon(LoadOwnedIcon(library, ElementString(library, id).c_str()));
         m_listIcons.push_back(std::move(icon));
     }
-    const std::string base =
-        GbkTruncate(ElementString(library, kPictureHeadLibraryBase), kHeadBaseNameLength);
+    SetHeadBaseName(ElementString(library, kPictureHeadLibraryBase));
+}
+
+void CPersonListShowElements::SetHeadBaseName(const std::string& baseName) {
+    const std::string base = GbkTruncate(baseName, kHeadBaseNameLength);
     std::memset(m_szHeadBaseName, 0, sizeof m_szHeadBaseName);
     std::memcpy(m_szHeadBaseName, base.data(), base.size());
 }

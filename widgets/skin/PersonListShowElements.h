@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 class CPersonListShowElements : public CMFCShowElement {
@@ -32,6 +33,9 @@ public:
 
     // Fills the colours, values, bitmap, list icons and the head-icon library base name.
     void LoadSkin(HINSTANCE library);
+    // The file-name stem of the head-icon libraries, cut to kHeadBaseNameLength characters (at a
+    // GBK character boundary). LoadSkin sets it from picture string 1311.
+    void SetHeadBaseName(const std::string& baseName);
 
     long GetColor1() const { return m_nColor1; }
     long GetColor2() const { return m_nColor2; }

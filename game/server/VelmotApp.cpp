@@ -4,6 +4,7 @@
 
 #include "ExitRules.h"
 #include "GameChatImp.h"
+#include "HeadIconLibraries.h"
 #include "JoinTeamTimerDialog.h"
 #include "LobbyText.h"
 #include "LobbySettingsDump.h"
@@ -84,6 +85,10 @@ void CVelmotApp::LoadResourceLibraries(CStartGame* startGame) {
     m_pStartGame = startGame;
     if (!m_pictureLibrary) OutputDebugStringA("TarvekGame: picture11.dll not found\n");
     if (!m_skinLibrary) OutputDebugStringA("TarvekGame: the skin library was not found\n");
+    m_tableSkin.LoadSkin(m_pictureLibrary.Get());
+    CTable_PersonListShowElements& personList = m_tableSkin.GetPersonListElement();
+    personList.SetHeadIconFolder(HeadIconRootFolder(m_sCurrentDirectory, m_sProgramFolder));
+    personList.LoadModules();
 }
 
 void CVelmotApp::FreeResourceLibraries() {
@@ -214,7 +219,8 @@ void CVelmotApp::WriteStateFile(const char* phase) const {
         DescribeLobbySettings(*this, phase,
                               {{"pid", std::to_string(GetCurrentProcessId())},
                                {"skinlibrary", m_skinLibrary ? "1" : "0"},
-                               {"picturelibrary", m_pictureLibrary ? "1" : "0"}});
+                               {"picturelibrary", m_pictureLibrary ? "1" : "0"},
+                               {"headicons", std::to_string(m_headIcons.GetHeadIconCount())}});
     if (FILE* file = std::fopen(path, "wb")) {
         std::fwrite(text.data(), 1, text.size(), file);
         std::fclose(file);

@@ -4,9 +4,11 @@
 // request to the rest of the program.
 #pragma once
 
+#include "ElementHeadIcons.h"
 #include "JoinTeamInvitation.h"
 #include "LobbySettings.h"
 #include "ShutdownMonitor.h"
+#include "TableShowElements.h"
 
 #include "Handles.h"
 
@@ -32,7 +34,8 @@ public:
     // IStartGame::ShowWindow: loads the resource libraries and shows the main frame maximised.
     void ShowWindow(CStartGame* startGame);
     // The two resource libraries from the lobby's folder, else from the program's; keeps the
-    // coclass object for AgreeOrNot.
+    // coclass object for AgreeOrNot. Then the table skin tree from the picture library, and the
+    // head-icon libraries below the lobby's current directory (else the program's folder).
     void LoadResourceLibraries(CStartGame* startGame);
     // The object is going away: no event may reach it any more.
     void ForgetStartGame(CStartGame* startGame);
@@ -66,6 +69,13 @@ public:
     HMODULE GetSkinLibrary() const { return m_skinLibrary.Get(); }
     HMODULE GetPictureLibrary() const { return m_pictureLibrary.Get(); }
     const std::string& GetProgramFolder() const { return m_sProgramFolder; }
+    // The loaded elements of the table skin tree (they live as long as the application).
+    CCaptionShowElements* GetCaptionElement() { return &m_tableSkin.GetCaptionElement(); }
+    CTable_PersonListShowElements* GetPersonListElement() {
+        return &m_tableSkin.GetPersonListElement();
+    }
+    // The person-list element's head icons, as the table driver reads them.
+    const IHeadIconSource& GetHeadIconSource() const { return m_headIcons; }
 
     // The main frame's creation and destruction.
     void OnMainFrameCreated(HWND frame);
@@ -93,6 +103,8 @@ private:
 
     CLibrary m_skinLibrary;
     CLibrary m_pictureLibrary;
+    CTableShowElements m_tableSkin;
+    CElementHeadIcons m_headIcons{m_tableSkin.GetPersonListElement()};
     CStartGame* m_pStartGame = nullptr;  // not owned: the lobby's object, for AgreeOrNot
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CJoinTeamTimerDialog> m_pJoinDialog;

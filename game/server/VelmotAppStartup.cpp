@@ -124,6 +124,8 @@ int CVelmotApp::ExitInstance(int exitCode) {
     m_pJoinDialog.reset();
     m_pMainFrame.reset();
     ClearPersons();
+    // The skin tree lets go of what it loaded before the libraries go.
+    m_tableSkin.ReleaseResources();
     FreeResourceLibraries();
     if (m_bClassObjectsRegistered) {
         g_module.RevokeClassObjects();

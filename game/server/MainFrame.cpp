@@ -124,6 +124,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     m_pTableWnd = std::make_unique<CTableWnd>(m_app);
     InstallTestTimerPeriods(*m_pTableWnd);
     m_pTableWnd->SetSkinLibrary(m_app.GetSkinLibrary());
+    m_pTableWnd->SetPersonListElement(m_app.GetPersonListElement());
     if (m_pTableWnd->CreateTableWnd(m_hWnd, client, kTableWindowId))
         m_pTableWnd->InitPanes();
     else

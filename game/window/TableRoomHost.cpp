@@ -5,6 +5,7 @@
 #include "ChatControlAdapter.h"
 #include "ControlContainer.h"
 #include "PersonListControlAdapter.h"
+#include "PersonListShowElements.h"
 #include "RoomIds.h"
 #include "SkinNumber.h"
 
@@ -72,8 +73,26 @@ std::unique_ptr<IPersonListControl> CTableRoomHost::CreatePersonListControl() {
     if (FAILED(CreateHosted(kClsidPersonList, kIidPersonList, kPersonListControlId,
                             "CPersonList.KvPersonList", control)))
         return nullptr;
-    return std::make_unique<CPersonListControlAdapter>(std::move(control), m_controls,
-                                                       kPersonListControlId, nullptr, m_table);
+    return std::make_unique<CPersonListControlAdapter>(
+        std::move(control), m_controls, kPersonListControlId, m_pPersonListElement, m_table);
+}
+
+IRoomHost::CPersonListLook CTableRoomHost::LoadPersonListLook() {
+    CPersonListLook look;
+    if (m_pPersonListElement == nullptr) return look;
+    const CPersonListShowElements& element = *m_pPersonListElement;
+    look.m_nValue1284 = element.GetValue1284();
+    look.m_nColour1281 = element.GetColor1();
+    look.m_nColour1282 = element.GetColor2();
+    look.m_nColour1283 = element.GetColor3();
+    look.m_nValue1285 = element.GetValue1285();
+    look.m_nValue1287 = element.GetValue1287();
+    look.m_nValue1286 = element.GetValue1286();
+    look.m_hListBitmap = reinterpret_cast<intptr_t>(element.GetListBitmap());
+    m_personListImages.Build(element);
+    look.m_hHeadIcons = reinterpret_cast<intptr_t>(m_personListImages.GetHeadImages());
+    look.m_hListIcons = reinterpret_cast<intptr_t>(m_personListImages.GetListImages());
+    return look;
 }
 
 bool CTableRoomHost::IsBoardTypeLibraryRegistered() {

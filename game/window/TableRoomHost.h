@@ -5,6 +5,7 @@
 
 #include "PaneShowElements.h"
 #include "InterfacePtr.h"
+#include "PersonListImages.h"
 #include "RoomControls.h"
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class CControlContainer;
+class CPersonListShowElements;
 
 class CTableRoomHost : public IRoomHost {
 public:
@@ -36,13 +38,18 @@ public:
     intptr_t GetSkinModule() override { return reinterpret_cast<intptr_t>(m_skin); }
     intptr_t GetCardsSmall() override { return reinterpret_cast<intptr_t>(m_cardsSmall); }
     intptr_t GetCardsBack() override { return reinterpret_cast<intptr_t>(m_cardsBack); }
-    CPersonListLook LoadPersonListLook() override { return {}; }
+    // The person-list element's values and bitmap, and image lists of its head and status icons
+    // (made anew at each call, kept until the next); all 0 without an element.
+    CPersonListLook LoadPersonListLook() override;
     std::vector<long> GetChatSkinValues() override { return std::vector<long>(11, 0); }
 
     // The chat's skin element, whose windows are told of skin changes.
     CChatShowElements& GetChatElement() { return m_chatElement; }
     // The skin library the values and card pictures come from (may be null).
     void SetSkinLibrary(HMODULE skin);
+    // The loaded person-list element the list's look comes from and its control registers with
+    // (may be null); set before the list is created.
+    void SetPersonListElement(CPersonListShowElements* element) { m_pPersonListElement = element; }
     // For tests: message boxes go here instead of a modal box; popup menus are built but tracked
     // only by the hook, which gets the menu and answers the chosen id (0 none).
     void SetMessageBoxHook(std::function<void(const char*)> hook) { m_messageBoxHook = hook; }
@@ -59,6 +66,8 @@ private:
     HBITMAP m_cardsSmall = nullptr;  // owned, from the skin
     HBITMAP m_cardsBack = nullptr;
     CChatShowElements m_chatElement;
+    CPersonListShowElements* m_pPersonListElement = nullptr;  // the application's
+    CPersonListImages m_personListImages;
     HMENU m_popup = nullptr;
     std::function<void(const char*)> m_messageBoxHook;
     std::function<int(HMENU)> m_popupHook;

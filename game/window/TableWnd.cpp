@@ -70,6 +70,7 @@ int CTableWnd::OnCreate(CREATESTRUCTA* create) {
     RouteControlEvents();
     m_pRoomHost = std::make_unique<CTableRoomHost>(m_hWnd, *m_pControls);
     m_pRoomHost->SetSkinLibrary(m_skin);
+    m_pRoomHost->SetPersonListElement(m_pPersonListElement);
     m_pGameManager = std::make_unique<CGameManager>();
     return CWindow::OnCreate(create);
 }
@@ -77,6 +78,11 @@ int CTableWnd::OnCreate(CREATESTRUCTA* create) {
 void CTableWnd::SetSkinLibrary(HMODULE skin) {
     m_skin = skin;
     if (m_pRoomHost) m_pRoomHost->SetSkinLibrary(skin);
+}
+
+void CTableWnd::SetPersonListElement(CPersonListShowElements* element) {
+    m_pPersonListElement = element;
+    if (m_pRoomHost) m_pRoomHost->SetPersonListElement(element);
 }
 
 void CTableWnd::RouteControlEvents() {

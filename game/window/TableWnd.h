@@ -35,6 +35,8 @@ public:
     CTableRoomHost* GetRoomHost() const { return m_pRoomHost.get(); }
     // The skin library the panes read their values and card pictures from; before InitPanes.
     void SetSkinLibrary(HMODULE skin);
+    // The loaded person-list skin element the person list takes its look from; before InitPanes.
+    void SetPersonListElement(CPersonListShowElements* element);
     // The person the magic-action picker would be for (the person list's last event), and how
     // many times the menu's "魔法动作" reached the window (the picker is not built yet).
     CPersonRecord* GetSelectedPerson() const { return m_pSelectedPerson; }
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<CTableRoomHost> m_pRoomHost;
     std::unique_ptr<CGameManager> m_pGameManager;
     HMODULE m_skin = nullptr;
+    CPersonListShowElements* m_pPersonListElement = nullptr;  // the application's
     CPersonRecord* m_pSelectedPerson = nullptr;
     int m_nMagicActionCommands = 0;
     bool m_bPanesCreated = false;

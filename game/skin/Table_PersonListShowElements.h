@@ -21,6 +21,9 @@ public:
     void SetHeadIconFolder(const std::string& folder) { m_sHeadIconFolder = folder; }
     const std::string& GetHeadIconFolder() const { return m_sHeadIconFolder; }
 
+    // Loads the libraries of the letters 'a' to 'j' in turn, stopping at the first that does
+    // not load; nothing when libraries were loaded before (also when they were released since).
+    void LoadModules() override;
     // Opens the letter's library as a data file (its code never runs) and appends its icons.
     // FALSE, with the reason on the debugger output, when the base name is no plain file name,
     // the file is missing or is no library. A library's count (string 1) is clamped to 0-1000;
@@ -28,7 +31,7 @@ public:
     BOOL LoadModule(char letter) override;
 
 private:
-    std::string FullHeadLibraryPath(char letter) const;
+    class CLibraryFiles;
 
     std::string m_sHeadIconFolder;
     // The head icons' own copies, kept for the life of the element: the base's head-icon vector

@@ -22,6 +22,7 @@ public:
     void Build(const CPersonListShowElements& element);
     void Clear();
 
+    bool IsBuilt() const { return m_heads != nullptr || m_icons != nullptr; }
     HIMAGELIST GetHeadImages() const { return m_heads; }
     HIMAGELIST GetListImages() const { return m_icons; }
 

@@ -89,7 +89,7 @@ IRoomHost::CPersonListLook CTableRoomHost::LoadPersonListLook() {
     look.m_nValue1287 = element.GetValue1287();
     look.m_nValue1286 = element.GetValue1286();
     look.m_hListBitmap = reinterpret_cast<intptr_t>(element.GetListBitmap());
-    m_personListImages.Build(element);
+    if (!m_personListImages.IsBuilt()) m_personListImages.Build(element);
     look.m_hHeadIcons = reinterpret_cast<intptr_t>(m_personListImages.GetHeadImages());
     look.m_hListIcons = reinterpret_cast<intptr_t>(m_personListImages.GetListImages());
     return look;

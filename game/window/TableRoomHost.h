@@ -39,7 +39,8 @@ public:
     intptr_t GetCardsSmall() override { return reinterpret_cast<intptr_t>(m_cardsSmall); }
     intptr_t GetCardsBack() override { return reinterpret_cast<intptr_t>(m_cardsBack); }
     // The person-list element's values and bitmap, and image lists of its head and status icons
-    // (made anew at each call, kept until the next); all 0 without an element.
+    // (made at the first call and kept while the host lives: the control holds them); all 0
+    // without an element.
     CPersonListLook LoadPersonListLook() override;
     std::vector<long> GetChatSkinValues() override { return std::vector<long>(11, 0); }
 

@@ -15,18 +15,8 @@
 
 namespace {
 
-std::string ExeFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path);
-    return full.substr(0, full.find_last_of('\\'));
-}
-
 std::string FixturePath(const std::string& name) {
-    std::string relative = TARVEK_HEAD_FIXTURES_FROM_TEST;
-    for (char& c : relative)
-        if (c == '/') c = '\\';
-    return ExeFolder() + "\\" + relative + "\\" + name + ".dll";
+    return PathBesideTestProgram(TARVEK_HEAD_FIXTURES_FROM_TEST) + "\\" + name + ".dll";
 }
 
 // A lobby folder with a "room" folder below it, where the test lays out its libraries.

@@ -3,6 +3,7 @@
 #include "PersonListImages.h"
 #include "Table_PersonListShowElements.h"
 
+#include "DibSection.h"
 #include "Gdi.h"
 #include "WinTesting.h"
 
@@ -12,18 +13,8 @@
 
 namespace {
 
-std::string ExeFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path);
-    return full.substr(0, full.find_last_of('\\'));
-}
-
 std::string Fixture(const std::string& name) {
-    std::string relative = TARVEK_HEAD_FIXTURES_FROM_TEST;
-    for (char& c : relative)
-        if (c == '/') c = '\\';
-    return ExeFolder() + "\\" + relative + "\\" + name + ".dll";
+    return PathBesideTestProgram(TARVEK_HEAD_FIXTURES_FROM_TEST) + "\\" + name + ".dll";
 }
 
 constexpr COLORREF kPaper = RGB(10, 200, 30);
@@ -31,24 +22,17 @@ constexpr COLORREF kPaper = RGB(10, 200, 30);
 // How many pixels of a paper-coloured square the image changes when drawn on it.
 int ChangedPixels(HIMAGELIST list, int index) {
     constexpr int size = CPersonListImages::kImageSize;
+    CDibSection picture(size, size);
+    picture.Fill(RECT{0, 0, size, size}, kPaper);
     const CMemoryDC memory(nullptr);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    const CBitmap bitmap(CreateDIBSection(memory.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const CSelectObject selected(memory.Get(), bitmap.Get());
-    const CBrush paper(CreateSolidBrush(kPaper));
-    const RECT all = {0, 0, size, size};
-    FillRect(memory.Get(), &all, paper.Get());
-    ImageList_Draw(list, index, memory.Get(), 0, 0, ILD_TRANSPARENT);
+    {
+        const CSelectObject selected(memory.Get(), picture.Get());
+        ImageList_Draw(list, index, memory.Get(), 0, 0, ILD_TRANSPARENT);
+    }
     int changed = 0;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            if (GetPixel(memory.Get(), x, y) != kPaper) ++changed;
+            if (picture.Pixel(x, y) != kPaper) ++changed;
     return changed;
 }
 

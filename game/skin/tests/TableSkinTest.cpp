@@ -4,6 +4,7 @@
 #include "TableShowElements.h"
 
 #include "WidgetMessages.h"
+#include "WinTesting.h"
 #include "Window.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,7 @@
 
 namespace {
 
-std::string DistFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder = folder.substr(0, folder.find_last_of('\\'));
-    std::string relative = TARVEK_SKIN_DIST_FROM_TEST;
-    for (char& c : relative)
-        if (c == '/') c = '\\';
-    return folder + "\\" + relative;
-}
+std::string DistFolder() { return PathBesideTestProgram(TARVEK_SKIN_DIST_FROM_TEST); }
 
 // An owned picture library opened as data, as the application opens it.
 struct CPictureLibrary {

@@ -5,6 +5,7 @@
 
 #include "ControlContainer.h"
 #include "Table_PersonListShowElements.h"
+#include "WinTesting.h"
 #include "Window.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,7 @@
 
 namespace {
 
-std::string DistFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder = folder.substr(0, folder.find_last_of('\\'));
-    std::string relative = TARVEK_SKIN_DIST_FROM_TEST;
-    for (char& c : relative)
-        if (c == '/') c = '\\';
-    return folder + "\\" + relative;
-}
+std::string DistFolder() { return PathBesideTestProgram(TARVEK_SKIN_DIST_FROM_TEST); }
 
 struct CHostWindow : CWindow {
     CHostWindow() { Create(nullptr, RECT{0, 0, 200, 200}, "host", WS_POPUP); }

@@ -238,3 +238,13 @@ std::string MakeTestFolder(const std::string& ansiName) {
     CreateDirectoryA(folder.c_str(), nullptr);
     return folder;
 }
+
+std::string PathBesideTestProgram(const std::string& relative) {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder = folder.substr(0, folder.find_last_of('\\'));
+    std::string tail = relative;
+    std::replace(tail.begin(), tail.end(), '/', '\\');
+    return tail.empty() ? folder : folder + "\\" + tail;
+}

@@ -78,3 +78,6 @@ bool WriteSolidImage(const std::string& ansiPath, int width, int height, COLORRE
                      const char* format);
 // A fresh folder below the temporary folder, with the given (GBK) name; returns its path.
 std::string MakeTestFolder(const std::string& ansiName);
+// A path relative to the test program's folder ('/' read as '\\'): how tests find the files the
+// build puts beside them.
+std::string PathBesideTestProgram(const std::string& relative);

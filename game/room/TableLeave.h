@@ -33,6 +33,17 @@ protected:
     ~ITableLeaveHost() = default;
 };
 
+// The table window's side of the exit question: at most one open at a time.
+class IExitQuestions {
+public:
+    // Closes the open question (answering nothing) and shows this one.
+    virtual void OpenExitQuestion(const CExitQuestion& question) = 0;
+    virtual void CloseExitQuestion() = 0;
+
+protected:
+    ~IExitQuestions() = default;
+};
+
 class CTableLeave {
 public:
     // Both outlive this object; the session may be replaced (SetSession) or absent, and then the

@@ -40,6 +40,8 @@ public:
     void SetImageFolder(const std::string& folder) { m_imageFolder = folder; }
     const std::string& GetImageFolder() const { return m_imageFolder; }
 
+    // Gives a timer dialog the table's colours, background bitmap and image folder.
+    void Dress(CTimerDialog& dialog) const;
     // A modeless notice without buttons, centred on the screen, that waits for the server; it
     // replaces the one before and goes when ClosePendingNotice is called or its time runs out.
     void ShowPendingNotice(const char* text, int milliseconds);

@@ -43,3 +43,7 @@ bool RunLeaveButton(const CLeaveState& state, ELeaveButton button, ILeaveActions
     if (close) actions.PostCloseMainWindow();
     return close;
 }
+
+bool IsInCloseBox(int clientWidth, int x, int y) {
+    return x >= clientWidth - 40 && x < clientWidth - 10 && y >= 10 && y < 40;
+}

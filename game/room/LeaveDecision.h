@@ -43,6 +43,22 @@ protected:
     ~ILeaveActions() = default;
 };
 
+// The leave and settings dialogs' own leave state and driver reach, read when a button is pressed
+// (a nested loop may have changed them since the dialog opened).
+class ILeaveTable : public ILeaveActions {
+public:
+    virtual CLeaveState GetLeaveState() = 0;
+    // The request button is enabled only while another request may go.
+    virtual bool CanRequestExit() = 0;
+
+protected:
+    ~ILeaveTable() = default;
+};
+
+// The close box that the dialogs' background draws: 30 x 30 pixels, 10 from the top and 10 from
+// the right edge of the client area (clientWidth wide). A press there cancels the dialog.
+bool IsInCloseBox(int clientWidth, int x, int y);
+
 // Carries the button's step out; returns the close flag (the caller closes the main window at
 // once when it is set; WM_CLOSE has been posted as well).
 bool RunLeaveButton(const CLeaveState& state, ELeaveButton button, ILeaveActions& actions);

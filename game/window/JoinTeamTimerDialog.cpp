@@ -2,12 +2,12 @@
 #include "JoinTeamTimerDialog.h"
 
 #include "NoticeDialogIds.h"
-#include "Resource.h"
 
 CJoinTeamTimerDialog::CJoinTeamTimerDialog(int32_t joinId, HWND notifyWindow)
     : CTimerDialog(notifyWindow), m_notifyWindow(notifyWindow), m_nJoinId(joinId) {}
 
 void CJoinTeamTimerDialog::OnOK() {
+    KillDialogTimers();
     if (m_notifyWindow) {
         m_bAnswering = true;
         SendMessageA(m_notifyWindow, WM_JOINTEAM_AGREE, static_cast<WPARAM>(m_nJoinId), 0);

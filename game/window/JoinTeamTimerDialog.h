@@ -2,6 +2,7 @@
 // its OK is reported to the notify window (the main frame) as WM_JOINTEAM_AGREE.
 #pragma once
 
+#include "JoinTeamMessage.h"
 #include "TimerDialog.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ public:
     bool IsAnswering() const { return m_bAnswering; }
 
 protected:
+    // Stops the time-out first: the report runs the lobby's handler, during which the time-out
+    // must not end the question under it.
     void OnOK() override;
     void OnTimer(UINT_PTR id) override;
 

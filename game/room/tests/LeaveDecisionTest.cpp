@@ -91,3 +91,20 @@ TEST(LeaveDecision, ReviewModeWinsOverEveryOtherFlag) {
         EXPECT_EQ(DecideLeave(state, ELeaveButton::kRequestExit), ELeaveStep::kClose) << bits;
     }
 }
+
+TEST(LeaveDecision, TheCloseBoxIsThirtyPixelsSquareInTheTopRightCorner) {
+    const int width = 300;
+    const struct {
+        int x, y;
+        bool inside;
+    } presses[] = {
+        {260, 10, true},        {289, 39, true},  {275, 25, true},  // corners and middle
+        {259, 25, false},       {290, 25, false},                   // left of it, right of it
+        {275, 9, false},        {275, 40, false},                   // above, below
+        {width - 5, 20, false},                                     // 5 from the right: a drag only
+        {10, 20, false},
+    };
+    for (const auto& p : presses) {
+        EXPECT_EQ(IsInCloseBox(width, p.x, p.y), p.inside) << p.x << "," << p.y;
+    }
+}

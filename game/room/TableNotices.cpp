@@ -100,6 +100,18 @@ void CTableNotices::ShowTimedNotice(const char* text, int milliseconds) {
     notice.DoModal();
 }
 
+bool CTableNotices::AskQuestion(const char* text, int milliseconds,
+                                const std::string& imageFolder) {
+    CTitledTimerDialog question(nullptr);
+    question.SetColors(m_colours.m_colour1, m_colours.m_colour2, m_colours.m_textColour);
+    question.SetImageFolder(imageFolder);
+    question.SetTimeOut(milliseconds);
+    question.SetText(text);
+    question.ShowButtons();
+    question.DoModal();
+    return question.IsAccepted() != FALSE;
+}
+
 void CTableNotices::ShowModalMessage(const char* text, ENoticeLook look, bool closeMainOnOk) {
     CTitledMessageDialog dialog(m_parent);
     // The plain look keeps the dialog's own colours; both need the images of the OK button.

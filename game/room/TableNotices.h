@@ -49,6 +49,10 @@ public:
     // CreateMessageDialog: the table's message dialog, made once.
     CMessageDialog& GetMessageDialog();
 
+    // A modal question (同意 / 不同意) in the table's colours with the given image folder; true
+    // only for its OK (不同意, Esc and the time-out give false).
+    bool AskQuestion(const char* text, int milliseconds, const std::string& imageFolder);
+
     // ITableNotices
     void ShowTimedNotice(const char* text, int milliseconds) override;
     void ShowModalMessage(const char* text, ENoticeLook look, bool closeMainOnOk) override;

@@ -1,12 +1,11 @@
 // CExitTimerDialog: the answer first, then the timer dialog's own OK or Cancel.
 #include "ExitTimerDialog.h"
 
-#include "NoticeDialogIds.h"
 #include "TableLeave.h"
 
 CExitTimerDialog::CExitTimerDialog(CTableLeave* leave, bool noticeOnly, uint32_t requesterId,
                                    HWND parent)
-    : CTimerDialog(parent),
+    : CAnswerTimerDialog(parent),
       m_pLeave(leave),
       m_bNoticeOnly(noticeOnly ? 1 : 0),
       m_nRequesterId(requesterId) {}
@@ -26,14 +25,4 @@ void CExitTimerDialog::OnOK() {
 void CExitTimerDialog::OnCancel() {
     Answer(true);
     CTimerDialog::OnCancel();
-}
-
-void CExitTimerDialog::OnTimer(UINT_PTR id) {
-    if (id != TIMER_DLG_TIMEOUT) {
-        CTimerDialog::OnTimer(id);
-        return;
-    }
-    KillDialogTimers();
-    m_answer.OnTimeOut();
-    OnCancel();
 }

@@ -2,13 +2,13 @@
 // answers the server once (3032); or, in its notice form, the notice that somebody refused.
 #pragma once
 
-#include "TimerDialog.h"
+#include "AnswerTimerDialog.h"
 
 #include <cstdint>
 
 class CTableLeave;
 
-class CExitTimerDialog : public CTimerDialog {
+class CExitTimerDialog : public CAnswerTimerDialog {
 public:
     // leave: the table's, which sends the answer (none: nothing is sent). noticeOnly: the refusal
     // notice, which answers nothing.
@@ -22,7 +22,6 @@ public:
 protected:
     void OnOK() override;
     void OnCancel() override;
-    void OnTimer(UINT_PTR id) override;
 
 private:
     // Once per question: 同意 agrees, 不同意, Esc and the time-out refuse. Close() by the owner

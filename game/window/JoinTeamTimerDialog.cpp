@@ -1,10 +1,8 @@
 // CJoinTeamTimerDialog: OK reports the join id; the time-out ends as a refusal.
 #include "JoinTeamTimerDialog.h"
 
-#include "NoticeDialogIds.h"
-
 CJoinTeamTimerDialog::CJoinTeamTimerDialog(int32_t joinId, HWND notifyWindow)
-    : CTimerDialog(notifyWindow), m_notifyWindow(notifyWindow), m_nJoinId(joinId) {}
+    : CAnswerTimerDialog(notifyWindow), m_notifyWindow(notifyWindow), m_nJoinId(joinId) {}
 
 void CJoinTeamTimerDialog::OnOK() {
     KillDialogTimers();
@@ -14,14 +12,4 @@ void CJoinTeamTimerDialog::OnOK() {
         m_bAnswering = false;
     }
     CTimerDialog::OnOK();
-}
-
-void CJoinTeamTimerDialog::OnTimer(UINT_PTR id) {
-    if (id != TIMER_DLG_TIMEOUT) {
-        CTimerDialog::OnTimer(id);
-        return;
-    }
-    KillDialogTimers();
-    m_answer.OnTimeOut();
-    OnCancel();
 }

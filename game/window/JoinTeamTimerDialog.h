@@ -3,11 +3,11 @@
 #pragma once
 
 #include "JoinTeamMessage.h"
-#include "TimerDialog.h"
+#include "AnswerTimerDialog.h"
 
 #include <cstdint>
 
-class CJoinTeamTimerDialog : public CTimerDialog {
+class CJoinTeamTimerDialog : public CAnswerTimerDialog {
 public:
     CJoinTeamTimerDialog(int32_t joinId, HWND notifyWindow);
 
@@ -19,7 +19,6 @@ protected:
     // Stops the time-out first: the report runs the lobby's handler, during which the time-out
     // must not end the question under it.
     void OnOK() override;
-    void OnTimer(UINT_PTR id) override;
 
 private:
     HWND m_notifyWindow;  // not owned

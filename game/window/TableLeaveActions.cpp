@@ -2,26 +2,8 @@
 #include "TableLeaveActions.h"
 
 #include "OrvPokeVelmotImp.h"
-#include "TimerDialog.h"
 
 #include "Module.h"
-
-namespace {
-
-// The question carries its text as its window text, like the table's notices.
-class CTitledQuestion : public CTimerDialog {
-public:
-    using CTimerDialog::CTimerDialog;
-
-protected:
-    BOOL OnInitDialog() override {
-        const BOOL result = CTimerDialog::OnInitDialog();
-        SetWindowTextA(m_hWnd, GetText().c_str());
-        return result;
-    }
-};
-
-}  // namespace
 
 CTableLeaveActions::CTableLeaveActions(COrvPokeVelmotImp& driver, bool reviewMode,
                                        const std::string& imageFolder)
@@ -49,17 +31,9 @@ void CTableLeaveActions::SetLeaving() {
 }
 
 bool CTableLeaveActions::Ask(const char* text, int milliseconds) {
-    CTitledQuestion question(nullptr);
-    if (const CTableNotices* notices = m_driver.GetNotices()) {
-        const CDialogColors& colours = notices->GetDialogColors();
-        question.SetColors(colours.m_colour1, colours.m_colour2, colours.m_textColour);
-    }
-    question.SetImageFolder(m_imageFolder);
-    question.SetTimeOut(milliseconds);
-    question.SetText(text);
-    question.ShowButtons();
-    question.DoModal();
-    return question.IsAccepted() != FALSE;
+    // Without the table's notices there is no question: the user stays.
+    CTableNotices* notices = m_driver.GetNotices();
+    return notices != nullptr && notices->AskQuestion(text, milliseconds, m_imageFolder);
 }
 
 void CTableLeaveActions::PostCloseMainWindow() {

@@ -111,6 +111,22 @@ public:
     std::vector<std::string> m_calls;
 };
 
+// The one visible dialog of this thread (a modal run's).
+HWND FindVisibleDialog() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) -> BOOL {
+            char name[16] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (std::string(name) != "#32770" || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<HWND*>(param) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 RECT ChildRectIn(HWND parent, HWND child) {
     RECT r = {};
     GetWindowRect(child, &r);
@@ -302,6 +318,32 @@ TEST(GameCloseDialog, WithoutItsImageItKeepsTheTemplatesSize) {
     EXPECT_GT(client.right, 100);
 }
 
+// The leave dialog's inner question as the table's notices ask it: only 同意 lets the user go.
+TEST(LeaveQuestion, OnlyItsOkAgreesAndItsTimeOutKeepsTheUser) {
+    CFrameWindow frame;
+    CTableNotices notices(frame.GetHwnd());
+    struct Case {
+        const char* name;
+        UINT button;  // 0: let it time out
+        bool agreed;
+    };
+    const Case cases[] = {
+        {"同意", IDOK, true}, {"不同意", IDCANCEL, false}, {"time-out", 0, false}};
+    for (const Case& c : cases) {
+        std::string shown;
+        frame.RunSoon([&] {
+            const HWND question = FindVisibleDialog();
+            ASSERT_NE(question, nullptr) << c.name;
+            char text[64] = {};
+            GetWindowTextA(question, text, sizeof text);
+            shown = text;
+            if (c.button != 0) SendMessageA(GetDlgItem(question, c.button), BM_CLICK, 0, 0);
+        });
+        EXPECT_EQ(notices.AskQuestion("你想招惹众怒吗？", 600, DialogImages()), c.agreed) << c.name;
+        EXPECT_EQ(shown, "你想招惹众怒吗？") << c.name;
+    }
+}
+
 // The exit question over a real table: the session sends the answers, the fakes record them.
 class ExitQuestionTest : public SessionTest {
 protected:
@@ -450,22 +492,6 @@ std::string RawSoundValue(DWORD* type) {
                      &size) != ERROR_SUCCESS)
         return "<none>";
     return buffer;
-}
-
-// The one visible dialog of this thread (a modal run's).
-HWND FindVisibleDialog() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM param) -> BOOL {
-            char name[16] = {};
-            GetClassNameA(window, name, sizeof name);
-            if (std::string(name) != "#32770" || !IsWindowVisible(window)) return TRUE;
-            *reinterpret_cast<HWND*>(param) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
 }
 
 // Toggles the sound switch with a click, as the user does.

@@ -18,3 +18,7 @@ short CJointSeats::GetDeskSeatNo(short desk, short jointSeat) const {
         return static_cast<short>(jointSeat - m_nSeatNum);
     return jointSeat;
 }
+
+short GetPairFirstDesk(short desk) { return desk % 2 != 0 ? static_cast<short>(desk - 1) : desk; }
+
+short GetPairSecondDesk(short desk) { return desk % 2 == 0 ? static_cast<short>(desk + 1) : desk; }

@@ -14,3 +14,7 @@ struct CJointSeats {
     // -1 when desk or joint seat is negative; the seat at its own desk.
     short GetDeskSeatNo(short desk, short jointSeat) const;
 };
+
+// The two desks of a double-table pair: an odd desk's partner is the even one below it.
+short GetPairFirstDesk(short desk);
+short GetPairSecondDesk(short desk);

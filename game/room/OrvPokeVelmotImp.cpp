@@ -23,6 +23,8 @@ void COrvPokeVelmotImp::SetTableSettings(const CSessionSettings& settings,
 COrvPokeVelmotImp::~COrvPokeVelmotImp() {
     // The session goes before the socket it calls; the pending notice and the message dialog
     // go with the notices.
+    CloseExitQuestion();
+    m_leave.SetSession(nullptr);
     m_pSession.reset();
     m_pSocket.reset();
     m_pNotices.reset();
@@ -38,6 +40,7 @@ int COrvPokeVelmotImp::Create(HWND parent, ITableTimers& timers) {
 }
 
 void COrvPokeVelmotImp::SetSocket(IDispatch* socket) {
+    m_leave.SetSession(nullptr);
     m_pSession.reset();
     m_pSocket = std::make_unique<COrvSockDispatch>(socket);
     if (m_pNotices == nullptr || m_pTimers == nullptr) return;
@@ -52,6 +55,7 @@ void COrvPokeVelmotImp::SetSocket(IDispatch* socket) {
     peers.m_pAvatars = &m_avatars;
     peers.m_pActions = &m_actions;
     m_pSession = std::make_unique<COrvSessionDriver>(peers, m_settings, m_app.m_serverAddress);
+    m_leave.SetSession(m_pSession.get());
 }
 
 void COrvPokeVelmotImp::SetPanes(COrvChatImp* chat, COrvPersonListImp* personList) {
@@ -116,25 +120,26 @@ void COrvPokeVelmotImp::OnStartResult(short code) {
     }
 }
 
-void COrvPokeVelmotImp::OnLoginRefused() {
-    if (m_pSession) m_pSession->SetLeaving();
-    if (m_pNotices) m_pNotices->ShowTableMessage(kTextCannotConnect);
-}
+void COrvPokeVelmotImp::OnLoginRefused() { m_leave.OnLoginRefused(); }
 
-// Partial: the leave and exit handling is not built; the events are recorded.
-void COrvPokeVelmotImp::OnPersonOffline(uint32_t personId) {
-    m_partial.m_offline.push_back(personId);
-    Trace("table (partial): person %u off line", personId);
-}
+void COrvPokeVelmotImp::OnPersonOffline(uint32_t personId) { m_leave.OnPersonOffline(personId); }
 
 void COrvPokeVelmotImp::OnPersonLeft(uint32_t personId, short reason) {
-    m_partial.m_left.push_back(personId);
-    Trace("table (partial): person %u left, reason %d", personId, reason);
+    Trace("table: person %u left, reason %d", personId, reason);
+    m_leave.OnPersonLeft(personId, reason);
 }
 
-void COrvPokeVelmotImp::OnExitRequest(uint32_t personId) {
-    m_partial.m_exitRequests.push_back(personId);
-    Trace("table (partial): exit request of person %u", personId);
+void COrvPokeVelmotImp::OnExitRequest(uint32_t personId) { m_leave.OnExitRequest(personId); }
+
+void COrvPokeVelmotImp::OpenExitQuestion(const CExitQuestion& question) {
+    if (m_pExitQuestions != nullptr)
+        m_pExitQuestions->OpenExitQuestion(question);
+    else
+        Trace("table: exit question without a window: %s", question.m_sText.c_str());
+}
+
+void COrvPokeVelmotImp::CloseExitQuestion() {
+    if (m_pExitQuestions != nullptr) m_pExitQuestions->CloseExitQuestion();
 }
 
 // Partial: the table control is not built; the seats to update are recorded.

@@ -4,7 +4,8 @@
 //
 // Not built yet, and marked "partial" where the session reaches them: the table control and the
 // rules control with the play table's game messages, the avatars and magic actions (the
-// Partial* stand-ins record what they receive), the exit and leave requests and the skin sounds.
+// Partial* stand-ins record what they receive) and the skin sounds. Leaving and exit requests are
+// CTableLeave's (TableLeave.h).
 // The chat and person-list panes are the game manager's, handed over by SetPanes.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include "OrvPersonListImp.h"
 #include "OrvSessionDriver.h"
 #include "PartialPeers.h"
+#include "TableLeave.h"
 #include "TableNotices.h"
 
 #include <windows.h>
@@ -26,7 +28,7 @@
 class CLobbySettings;
 class COrvSockDispatch;
 
-class COrvPokeVelmotImp : public IOrvPokeVelmot {
+class COrvPokeVelmotImp : public IOrvPokeVelmot, public ITableLeaveHost {
 public:
     // app: the lobby's data, which holds the persons and the server address.
     explicit COrvPokeVelmotImp(CLobbySettings& app);
@@ -92,12 +94,28 @@ public:
     struct CPartialRecord {
         std::vector<uint16_t> m_gameMessageIds;  // the play table's messages
         std::vector<short> m_updatedSeats;       // the table control's seats
-        std::vector<uint32_t> m_offline, m_left, m_exitRequests;
     };
     const CPartialRecord& GetPartialRecord() const { return m_partial; }
-    bool IsCountedPlayer() const { return m_bCountedPlayer; }
     // A hand has started at this table (the play table sets it; it is not built yet).
     bool IsGameStarted() const { return m_bGameStarted; }
+
+    // Leaving, exit requests and their answers (the leave dialog and the exit question use it).
+    CTableLeave& GetLeave() { return m_leave; }
+    // The table window's exit question (CExitTimerDialog), given after Create; none: questions
+    // are only written to the debugger output.
+    void SetExitQuestions(IExitQuestions* questions) { m_pExitQuestions = questions; }
+    // A hand is running for me (the play table sets it at the hand's start and end).
+    bool IsInHand() const { return m_bInHand; }
+    void SetInHand(bool inHand) { m_bInHand = inHand; }
+    // The sound switch (1 on, 0 off), read from the user's settings at start-up.
+    int GetSoundFlag() const { return m_bSoundOn; }
+    void SetSoundFlag(int on) { m_bSoundOn = on; }
+
+    // ITableLeaveHost
+    bool IsCountedPlayer() override { return m_bCountedPlayer; }
+    bool IsDealing() override { return false; }
+    void OpenExitQuestion(const CExitQuestion& question) override;
+    void CloseExitQuestion() override;
 
 private:
     void Trace(const char* format, ...);
@@ -119,5 +137,10 @@ private:
     int m_nStartResultCount = 0;
     bool m_bCountedPlayer = false;
     bool m_bGameStarted = false;
+    bool m_bInHand = false;
+    int m_bSoundOn = 1;
+    IExitQuestions* m_pExitQuestions = nullptr;
+    // After the session, which it calls; it is told when the session is replaced.
+    CTableLeave m_leave{*this, nullptr};
     CPartialRecord m_partial;
 };

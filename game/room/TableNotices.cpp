@@ -55,14 +55,18 @@ CTableNotices::CTableNotices(HWND parent)
 
 CTableNotices::~CTableNotices() = default;
 
+void CTableNotices::Dress(CTimerDialog& dialog) const {
+    dialog.SetColors(m_colours.m_colour1, m_colours.m_colour2, m_colours.m_textColour);
+    dialog.SetColors2(m_colours.m_colour4, m_colours.m_colour5);
+    dialog.SetBkBitmap(m_colours.m_bitmap);
+    dialog.SetImageFolder(m_imageFolder);
+}
+
 void CTableNotices::ShowPendingNotice(const char* text, int milliseconds) {
     ClosePendingNotice();
     auto notice = std::make_unique<CTitledTimerDialog>(nullptr);
     notice->SetTimeOut(milliseconds);
-    notice->SetColors(m_colours.m_colour1, m_colours.m_colour2, m_colours.m_textColour);
-    notice->SetColors2(m_colours.m_colour4, m_colours.m_colour5);
-    notice->SetBkBitmap(m_colours.m_bitmap);
-    notice->SetImageFolder(m_imageFolder);
+    Dress(*notice);
     notice->SetText(text);
     notice->HideButtons();
     notice->ShowModeless(nullptr);
@@ -94,6 +98,18 @@ void CTableNotices::ShowTimedNotice(const char* text, int milliseconds) {
     notice.SetText(text);
     notice.HideButtons();
     notice.DoModal();
+}
+
+bool CTableNotices::AskQuestion(const char* text, int milliseconds,
+                                const std::string& imageFolder) {
+    CTitledTimerDialog question(nullptr);
+    question.SetColors(m_colours.m_colour1, m_colours.m_colour2, m_colours.m_textColour);
+    question.SetImageFolder(imageFolder);
+    question.SetTimeOut(milliseconds);
+    question.SetText(text);
+    question.ShowButtons();
+    question.DoModal();
+    return question.IsAccepted() != FALSE;
 }
 
 void CTableNotices::ShowModalMessage(const char* text, ENoticeLook look, bool closeMainOnOk) {

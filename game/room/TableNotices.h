@@ -40,12 +40,18 @@ public:
     void SetImageFolder(const std::string& folder) { m_imageFolder = folder; }
     const std::string& GetImageFolder() const { return m_imageFolder; }
 
+    // Gives a timer dialog the table's colours, background bitmap and image folder.
+    void Dress(CTimerDialog& dialog) const;
     // A modeless notice without buttons, centred on the screen, that waits for the server; it
     // replaces the one before and goes when ClosePendingNotice is called or its time runs out.
     void ShowPendingNotice(const char* text, int milliseconds);
     bool HasPendingNotice() const { return m_pPendingNotice != nullptr; }
     // CreateMessageDialog: the table's message dialog, made once.
     CMessageDialog& GetMessageDialog();
+
+    // A modal question (同意 / 不同意) in the table's colours with the given image folder; true
+    // only for its OK (不同意, Esc and the time-out give false).
+    bool AskQuestion(const char* text, int milliseconds, const std::string& imageFolder);
 
     // ITableNotices
     void ShowTimedNotice(const char* text, int milliseconds) override;

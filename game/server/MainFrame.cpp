@@ -1,9 +1,9 @@
 // CMainFrame: creation, the close rules, the size limits, the join timer and the join answer.
 #include "MainFrame.h"
 
-#include "ExitRules.h"
 #include "FrameGeometry.h"
 #include "JoinTeamInvitation.h"
+#include "JoinTeamTimerDialog.h"
 #include "Resource.h"
 #include "RoomIds.h"
 #include "TableWnd.h"
@@ -11,7 +11,6 @@
 #include "VelmotApp.h"
 
 #include "Gdi.h"
-#include "TimerDialog.h"
 
 #include <algorithm>
 #include <string>
@@ -143,33 +142,7 @@ void CMainFrame::OnDestroy() {
 }
 
 void CMainFrame::OnClose() {
-    CExitState state;
-    state.startupFailed = m_app.m_bStartupFailed != 0;
-    state.reviewMode = m_app.m_bReviewMode != 0;
-    state.countedPlayer = m_app.m_bPlayer != 0;
-    state.me = m_app.m_pMe;
-    // The table driver's leaving and reconnecting flags; no hand runs yet (no in-hand flag).
-    if (const COrvPokeVelmotImp* driver = m_pTableWnd ? m_pTableWnd->GetTableDriver() : nullptr) {
-        state.leaving = driver->IsLeaving();
-        state.reconnecting = driver->IsReconnecting();
-    }
-    switch (DecideExit(state)) {
-        case EExitDecision::CloseNow:
-            DestroyWindow();
-            break;
-        case EExitDecision::RefuseForcedExit: {
-            m_app.PlaySkinWave("IDW_FAIL");
-            CTimerDialog notice;
-            notice.SetText(kForcedExitRefusedText);
-            notice.HideButtons();
-            notice.DoModal();
-            break;
-        }
-        case EExitDecision::AskLeaveDialog:
-            // The leave dialog is not built yet: with no game running, leaving is always allowed.
-            DestroyWindow();
-            break;
-    }
+    if (m_app.RunExitRules(true)) DestroyWindow();
 }
 
 void CMainFrame::OnTimer(UINT_PTR id) {

@@ -10,5 +10,5 @@
 #define IDW_SHEEP 212
 #define IDW_TRANSFORMER 213
 
-// From the join-team question to the main frame: wParam is the join id.
-#define WM_JOINTEAM_AGREE (WM_USER + 200)
+// From the join-team question to the main frame.
+#include "../window/JoinTeamMessage.h"

@@ -2,15 +2,16 @@
 // exit request and the lobby's messages on the running table.
 #include "VelmotApp.h"
 
-#include "ExitRules.h"
 #include "GameChatImp.h"
 #include "HeadIconLibraries.h"
 #include "JoinTeamTimerDialog.h"
 #include "LobbyText.h"
 #include "LobbySettingsDump.h"
 #include "MainFrame.h"
+#include "OrvPokeVelmotImp.h"
 #include "ResourcePaths.h"
 #include "StartGame.h"
+#include "TableNotices.h"
 #include "TableWnd.h"
 
 #include "Module.h"
@@ -131,6 +132,10 @@ void CVelmotApp::ShowJoinTeamQuestion(const std::string& text, int timeOut, int3
     m_pJoinDialog = std::make_unique<CJoinTeamTimerDialog>(joinId, frame);
     m_pJoinDialog->SetTimeOut(timeOut);
     m_pJoinDialog->SetText(text);
+    // Its buttons are images of the skin folder: without one they would not show.
+    const COrvPokeVelmotImp* driver = GetTableDriver();
+    m_pJoinDialog->SetImageFolder(driver != nullptr ? driver->GetImageFolder()
+                                                    : GetDefaultImageFolder());
     m_pJoinDialog->ShowButtons();
     m_pJoinDialog->ShowModeless(nullptr);
     ::SetTimer(frame, kJoinTeamTimerId, kJoinTeamTimerPeriod, nullptr);
@@ -185,30 +190,11 @@ void CVelmotApp::ShowInstantMessage(const std::string& message) {
 }
 
 void CVelmotApp::RequestExit() {
-    HWND frame = GetMainFrameWindow();
+    const HWND frame = GetMainFrameWindow();
     if (!frame) return;
-    CExitState state;
-    state.reviewMode = m_bReviewMode != 0;
-    state.countedPlayer = m_bPlayer != 0;
-    state.me = m_pMe;
-    // The table driver's leaving, reconnecting and in-hand flags: no table driver runs yet.
-    switch (DecideExit(state)) {
-        case EExitDecision::CloseNow:
-            PostMessageA(frame, WM_CLOSE, 0, 0);
-            break;
-        case EExitDecision::RefuseForcedExit: {
-            PlaySkinWave("IDW_FAIL");
-            CTimerDialog notice;
-            notice.SetText(kForcedExitRefusedText);
-            notice.HideButtons();
-            notice.DoModal();
-            break;
-        }
-        case EExitDecision::AskLeaveDialog:
-            // The leave dialog is not built yet: with no game running, leaving is always allowed.
-            PostMessageA(frame, WM_CLOSE, 0, 0);
-            break;
-    }
+    // Posted when the rules say so even if the leave dialog posted one too: a second close of a
+    // leaving table closes at once (a no-op once the frame is gone).
+    if (RunExitRules(false)) PostMessageA(frame, WM_CLOSE, 0, 0);
 }
 
 void CVelmotApp::WriteStateFile(const char* phase) const {

@@ -20,6 +20,7 @@
 class CJoinTeamTimerDialog;
 class CGameChatImp;
 class CMainFrame;
+class COrvPokeVelmotImp;
 class CStartGame;
 struct BIG_GAMESTR;
 
@@ -63,6 +64,12 @@ public:
 
     // The table control's exit request (through the table window).
     void RequestExit();
+    // The close rules of both the main frame's close (frameClose) and the exit request
+    // (ExitRequest.cpp): true when the main window closes at once. May run the refused-exit
+    // notice or the leave dialog, which tells the server before it returns.
+    bool RunExitRules(bool frameClose);
+    // The running table's driver; null before the table window or after it.
+    COrvPokeVelmotImp* GetTableDriver() const;
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     HWND GetMainFrameWindow() const;

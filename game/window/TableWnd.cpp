@@ -154,6 +154,12 @@ void CTableWnd::InitPanes() {
         }
     }
     if (!manager.CreateTableDriver(m_hWnd, m_timers)) m_app.m_bStartupFailed = 1;
+    COrvPokeVelmotImp* driver = GetTableDriver();
+    if (driver != nullptr && driver->GetNotices() != nullptr) {
+        m_pExitQuestions =
+            std::make_unique<CExitQuestions>(m_hWnd, *driver->GetNotices(), driver->GetLeave());
+        driver->SetExitQuestions(m_pExitQuestions.get());
+    }
     manager.ApplyPaneSkins();
     PlacePanes();
 }
@@ -261,6 +267,8 @@ void CTableWnd::OnDestroy() {
 }
 
 void CTableWnd::DestroyComponents() {
+    if (COrvPokeVelmotImp* driver = GetTableDriver()) driver->SetExitQuestions(nullptr);
+    m_pExitQuestions.reset();
     m_pGameManager.reset();
     m_pRoomHost.reset();
     if (m_pControls) m_pControls->DestroyAll();

@@ -5,6 +5,7 @@
 // frame and its layout, and the table and rules controls, come with their own parts.
 #pragma once
 
+#include "ExitQuestions.h"
 #include "GameManager.h"
 #include "TableRoomHost.h"
 #include "TableTimers.h"
@@ -32,6 +33,8 @@ public:
     CGameManager* GetGameManager() const { return m_pGameManager.get(); }
     COrvPokeVelmotImp* GetTableDriver() const;
     CControlContainer* GetControls() const { return m_pControls.get(); }
+    // Other players' exit requests as the table shows them (one question at a time).
+    CExitQuestions* GetExitQuestions() const { return m_pExitQuestions.get(); }
     CTableRoomHost* GetRoomHost() const { return m_pRoomHost.get(); }
     // The skin library the panes read their values and card pictures from; before InitPanes.
     void SetSkinLibrary(HMODULE skin);
@@ -74,6 +77,8 @@ private:
     std::unique_ptr<CControlContainer> m_pControls;
     std::unique_ptr<CTableRoomHost> m_pRoomHost;
     std::unique_ptr<CGameManager> m_pGameManager;
+    // Uses the driver's leave operations: goes before the game manager.
+    std::unique_ptr<CExitQuestions> m_pExitQuestions;
     HMODULE m_skin = nullptr;
     CPersonListShowElements* m_pPersonListElement = nullptr;  // the application's
     CPersonRecord* m_pSelectedPerson = nullptr;

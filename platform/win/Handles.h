@@ -1,5 +1,5 @@
-// Owning icons, loaded libraries and kernel handles: views and application objects never call
-// DestroyIcon, FreeLibrary or CloseHandle by hand.
+// Owning icons, loaded libraries, kernel handles and registry keys: views and application objects
+// never call DestroyIcon, FreeLibrary, CloseHandle or RegCloseKey by hand.
 #pragma once
 
 #include "OwnedHandle.h"
@@ -28,8 +28,16 @@ struct SKernelHandleTraits {
     static void Close(HANDLE handle) { CloseHandle(handle); }
 };
 
+struct SRegistryKeyTraits {
+    using Handle = HKEY;
+    static bool IsValid(HKEY key) { return key != nullptr; }
+    static void Close(HKEY key) { RegCloseKey(key); }
+};
+
 // An icon of its own (LoadImage without LR_SHARED, CreateIconIndirect), never a shared one.
 using CIcon = COwnedHandle<SIconTraits>;
 // A library loaded by LoadLibrary or LoadLibraryEx.
 using CLibrary = COwnedHandle<SLibraryTraits>;
 using CKernelHandle = COwnedHandle<SKernelHandleTraits>;
+// A registry key opened or created by RegOpenKeyEx or RegCreateKeyEx.
+using CRegistryKey = COwnedHandle<SRegistryKeyTraits>;

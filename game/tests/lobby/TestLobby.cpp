@@ -198,3 +198,22 @@ const std::vector<CAgreeOrNot>& CTestLobby::Events() const {
     static const std::vector<CAgreeOrNot> kNone;
     return m_sink ? m_sink->m_events : kNone;
 }
+
+bool PressLeaveDialogForceExit() {
+    constexpr int kForceExitItem = 160;
+    HWND button = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            char name[16] = {};
+            GetClassNameA(window, name, sizeof name);
+            const HWND item = GetDlgItem(window, kForceExitItem);
+            if (std::strcmp(name, "#32770") != 0 || !IsWindowVisible(window) || item == nullptr)
+                return TRUE;
+            *reinterpret_cast<HWND*>(param) = item;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&button));
+    if (button == nullptr) return false;
+    PostMessageA(button, BM_CLICK, 0, 0);
+    return true;
+}

@@ -85,6 +85,10 @@ private:
     CInterfacePtr<IConnectionPoint> m_point;
 };
 
+// The game's leave dialog, which a close at the table opens: presses its "强制退出" (item 160) as
+// the user would. False when no such dialog is on screen.
+bool PressLeaveDialogForceExit();
+
 // Runs the calling thread's messages until done() holds or timeoutMs pass; true when done.
 template <class Done>
 bool PumpMessagesFor(DWORD timeoutMs, Done done) {

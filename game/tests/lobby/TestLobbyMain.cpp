@@ -9,7 +9,8 @@
 //     --no-show   pass the settings but do not call ShowWindow
 //     --hold-ms   keep the object this long, then release it (default: until the game ends)
 //     --close-ms  after this long, close the game's window as its user would (WM_CLOSE to the
-//                 main frame) and wait until the game program is gone
+//                 main frame, then "强制退出" in the leave dialog) and wait until the game
+//                 program is gone
 //     --log       lines "created", "shown", "AgreeOrNot <room> <agree> <join id>", "closed",
 //                 "gone", "released"
 //     --times     also lines "time <step> <seconds>" (wall clock, Unix seconds, as the host's
@@ -149,6 +150,11 @@ int main(int argc, char** argv) {
                 // The game's main frame, as its close button would close it.
                 if (const HWND frame = FindWindowA("TarvekGameMainFrame", nullptr)) {
                     PostMessageA(frame, WM_CLOSE, 0, 0);
+                    // At the table the close asks first: the user leaves by force.
+                    PumpMessagesFor(5000, [] {
+                        return !FindWindowA("TarvekGameMainFrame", nullptr) ||
+                               PressLeaveDialogForceExit();
+                    });
                     log.Line("closed");
                 }
                 for (int i = 0; i < 30 && GameAnswers(lobby.Game()); ++i)

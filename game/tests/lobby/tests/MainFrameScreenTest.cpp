@@ -85,11 +85,13 @@ TEST_F(MainFrameScreenTest, RestoringGivesTheRestoredRectangleAndTheCloseControl
     EXPECT_EQ(restored.right, expected.right);
     EXPECT_EQ(restored.bottom, expected.bottom);
 
-    // A click on the close control closes the frame (no hand runs).
+    // A click on the close control asks with the leave dialog (unless the table is reconnecting
+    // meanwhile); before the first hand its "强制退出" closes the frame.
     const SCaptionStrip layout = CaptionStripLayout(expected.Width());
     const LPARAM point = MAKELPARAM(layout.close.left + kCaptionStripHeight / 2, 10);
     PostMessageA(frame, WM_LBUTTONDOWN, MK_LBUTTON, point);
     PostMessageA(frame, WM_LBUTTONUP, 0, point);
+    PumpMessagesFor(10000, [frame] { return !IsWindow(frame) || PressLeaveDialogForceExit(); });
     EXPECT_TRUE(PumpMessagesFor(10000, [frame] { return !IsWindow(frame); }));
     lobby.Release();
     EXPECT_TRUE(WaitForProcessEnd(m_game, 15000));

@@ -2,11 +2,12 @@
 // its OK is reported to the notify window (the main frame) as WM_JOINTEAM_AGREE.
 #pragma once
 
-#include "TimerDialog.h"
+#include "JoinTeamMessage.h"
+#include "AnswerTimerDialog.h"
 
 #include <cstdint>
 
-class CJoinTeamTimerDialog : public CTimerDialog {
+class CJoinTeamTimerDialog : public CAnswerTimerDialog {
 public:
     CJoinTeamTimerDialog(int32_t joinId, HWND notifyWindow);
 
@@ -15,8 +16,9 @@ public:
     bool IsAnswering() const { return m_bAnswering; }
 
 protected:
+    // Stops the time-out first: the report runs the lobby's handler, during which the time-out
+    // must not end the question under it.
     void OnOK() override;
-    void OnTimer(UINT_PTR id) override;
 
 private:
     HWND m_notifyWindow;  // not owned

@@ -282,9 +282,12 @@ class HandPlay:
     def recovery_message(self):
         """(id, body) that rebuilds the current phase for a reconnecting client, or None."""
         me = self.my_seat
-        if self.phase == READY:
-            marks = [START_MARK_READY if seat in self.ready else 0 for seat in range(rules.SEATS)]
-            if not self.table.is_watcher and me not in self.ready:
+        if self.phase in (READY, BETWEEN):
+            # Between two hands nobody is ready yet and the next 601 shows the start button;
+            # the 641 still ends the client's recovery, so that 601 is not dropped.
+            ready = self.ready if self.phase == READY else set()
+            marks = [START_MARK_READY if seat in ready else 0 for seat in range(rules.SEATS)]
+            if self.phase == READY and not self.table.is_watcher and me not in ready:
                 marks[me] = START_MARK_SHOW_BUTTON
             rows = [self.totals, self.wins, self.losses, self.draws]
             return pm.RECOVER_TABLE, pm.recover_table_body(self.hand_number, marks, rows)

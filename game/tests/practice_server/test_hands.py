@@ -10,9 +10,10 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import hand_play  # noqa: E402
 import pig_rules as rules  # noqa: E402
-from test_practice_server import (BOT_IDS, DESK, USER_ID, USER_SEAT, WAIT, ServerTestCase,  # noqa: E402
-                                  TinyClient)
+from test_practice_server import (BOT_IDS, DESK, USER_ID, USER_SEAT, WAIT,  # noqa: E402
+                                  ConnectionEnded, ServerTestCase)
 
 EXPOSABLE = {0: 44, 1: 41, 2: 6, 3: 51}   # by colour: J♦, 10♣, A♥, Q♠
 
@@ -105,6 +106,39 @@ class RulesTests(unittest.TestCase):
         for name, taken, exposed, expected in cases:
             with self.subTest(name):
                 self.assertEqual(rules.score_taken(cards(taken), exposed), expected)
+
+
+class RecoveryBodyTests(unittest.TestCase):
+    """The 641 of each waiting point, built from a table state set by hand."""
+
+    class Table:
+        def __init__(self, watcher):
+            self.user_seat = 1
+            self.is_watcher = watcher
+
+    def recovery(self, phase, watcher=False, ready=()):
+        hands = hand_play.HandPlay(self.Table(watcher), hands=2, bot_delay=0, seed=1)
+        hands.phase, hands.hand_number, hands.ready = phase, 2, set(ready)
+        hands.totals, hands.wins = [-100, 50, 0, 50], [0, 1, 0, 1]
+        return hands.recovery_message()
+
+    def test_start_marks_and_rows(self):
+        cases = [("before the user's start", hand_play.READY, False, (0, 3), [1, -1, 0, 1]),
+                 ("after the user's start", hand_play.READY, False, (1,), [0, 1, 0, 0]),
+                 ("a watcher's seat", hand_play.READY, True, (0, 3), [1, 0, 0, 1]),
+                 ("between hands", hand_play.BETWEEN, False, (0, 1, 2, 3), [0, 0, 0, 0])]
+        for name, phase, watcher, ready, marks in cases:
+            with self.subTest(name):
+                message_id, body = self.recovery(phase, watcher, ready)
+                self.assertEqual((message_id, len(body)), (641, 76))
+                self.assertEqual(list(struct.unpack_from(">h4h", body)), [2] + marks)
+                self.assertEqual(body[10:12], bytes(2))
+                self.assertEqual(list(struct.unpack_from(">8i", body, 12)), [-100, 50, 0, 50, 0, 1, 0, 1])
+
+    def test_nothing_to_recover_before_the_first_hand_or_after_the_last(self):
+        for phase in (hand_play.IDLE, hand_play.ENDED):
+            with self.subTest(phase):
+                self.assertIsNone(self.recovery(phase))
 
 
 def unpack_play(body):
@@ -434,11 +468,9 @@ class HandTests(ServerTestCase):
                 server = self.start_hands("--fault", f"drop@play:{play_number}", "--fault", "renumber")
                 client = self.seat(self.connect(server))
                 first = TablePlayer(client)
-                try:
+                with self.assertRaises(ConnectionEnded):
                     while True:
                         first.handle(client.read_frame(timeout=3))
-                except Exception:
-                    pass
                 server.wait_event("disconnected", conn=1)
                 self.assertEqual(len(first.plays), play_number)
                 if len(first.trick) == 4:

@@ -256,6 +256,20 @@ class HandTests(ServerTestCase):
     def start_hands(self, *args, hands=1):
         return self.start_server("--hands", str(hands), "--bot-delay", "0", *args)
 
+    @staticmethod
+    def sync(server, client, handle=None):
+        """Sends a keep-alive and reads until every keep-alive sent so far (one after each 3010)
+        is answered, handing the frames on the way to handle; the server has then read all we
+        sent before."""
+        client.syncs = getattr(client, "syncs", 0) + 1
+        client.send(3011)
+        wanted = client.syncs + sum(1 for frame in client.frames if frame[0] == 3010)
+        while sum(1 for frame in client.frames if frame[0] == 3011) < wanted:
+            frame = client.read_frame()
+            if handle:
+                handle(frame)
+        server.wait_event("keepalive", seq=client.send_seq)
+
     def check_hand(self, player, hand_number=1):
         """Every play's max and next seats, each trick's scoring cards and the hand's scores."""
         trick = []
@@ -335,9 +349,7 @@ class HandTests(ServerTestCase):
         # Before the play starts: out of turn.
         client.send(622, struct.pack(">hh", USER_SEAT, 1) + bytes([dealt[0], 0, 0, 0])
                     + struct.pack(">hhh", USER_SEAT, -1, 13))
-        client.send(3011)
-        client.read_until(3011)
-        server.wait_event("keepalive", seq=client.send_seq)
+        self.sync(server, client)
         self.assertEqual(server.violations(), ["play-turn"])
         player = TablePlayer(client)
         player.hand = dealt
@@ -375,17 +387,42 @@ class HandTests(ServerTestCase):
             with self.subTest(kind):
                 before = len(server.violations())
                 act()
-                client.send(3011)
-                while client.read_frame()[0] != 3011:
-                    pass
-                server.wait_event("keepalive", seq=client.send_seq)
+                self.sync(server, client, player.handle)
                 self.assertEqual(server.violations()[before:], [kind])
         # Wrong seats and count left are logged, the play itself is taken.
         before = len(server.violations())
         play(held, max_seat=(USER_SEAT + 2) % 4 if player.trick else 3, left=40)
         seat, _, codes, *_ = unpack_play(client.read_until(622)[2])
         self.assertEqual((seat, codes[0]), (USER_SEAT, held))
+        server.wait_event("played", seat=USER_SEAT, card=held)
         self.assertEqual(sorted(server.violations()[before:]), ["play-left", "play-seats"])
+
+    def test_the_users_ready_and_expose_are_checked(self):
+        server = self.start_hands()
+        client = self.seat(self.connect(server))
+
+        def step(act, expected):
+            before = len(server.violations())
+            act()
+            self.sync(server, client)
+            self.assertEqual(server.violations()[before:], expected)
+
+        client.read_until(601)
+        step(lambda: client.send(611, struct.pack(">h4h", USER_SEAT, 0, 0, 0, 0)), ["expose"])
+        step(lambda: client.send(602, struct.pack(">hh", 3, 14)), ["seat-command"])
+        deals = [frame for frame in client.frames if frame[0] == 606] or [client.read_until(606)]
+        dealt = list(deals[0][2][4:17])
+        step(lambda: client.send(602, struct.pack(">hh", USER_SEAT, 14)), ["seat-command"])
+        not_held = [1 if EXPOSABLE[i] not in dealt else 0 for i in range(4)]
+        held = [1 if EXPOSABLE[i] in dealt else 0 for i in range(4)]
+        counts = [5 if h else n for h, n in zip(held, not_held)]
+        frames = len(client.frames)
+        step(lambda: client.send(611, struct.pack(">h4h", 0, *counts)),
+             ["expose", "expose"] if any(not_held) else ["expose"])
+        mine = [struct.unpack(">h4h", f[2]) for f in client.frames[frames:] if f[0] == 611]
+        mine = [record for record in mine if record[0] == USER_SEAT]
+        self.assertEqual(mine, [(USER_SEAT, *held)])
+        step(lambda: client.send(611, struct.pack(">h4h", USER_SEAT, 0, 0, 0, 0)), ["expose"])
 
     def test_a_watcher_sees_whole_hands_and_sends_nothing(self):
         server = self.start_hands()

@@ -26,6 +26,27 @@ void CheckHandString(const CHandString& hand) {
     for (int i = 0; i < hand.m_nCount; ++i) Expect(hand.m_codes[i] != 0);
 }
 
+// Reads body into a fresh record and, when it is taken, checks what it holds.
+template <class Record, class Check>
+void Read(const uint8_t* body, size_t size, Check check) {
+    Record record;
+    if (record.NetToHost(body, size)) check(record);
+}
+
+template <class Record>
+void Read(const uint8_t* body, size_t size) {
+    Read<Record>(body, size, [](const Record&) {});
+}
+
+void CheckRecoverPlay(const CRecoverPlayMessage& m) {
+    CheckHandString(m.m_dealt);
+    CheckHandString(m.m_played);
+    const int highest = m.GetHighestPlay();
+    Expect(highest >= -1 && highest < CRecoverPlayMessage::kSeats);
+    for (const CPlayCardsMessage& play : m.m_plays) CheckPlay(play);
+    for (const CScoreCardsMessage& score : m.m_scores) CheckScore(score);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,68 +54,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* body = data + 1;
     const size_t length = size - 1;
     switch (data[0] % 11) {
-        case 0: {
-            CHandStartMessage m;
-            m.NetToHost(body, length);
+        case 0:
+            Read<CHandStartMessage>(body, length);
             break;
-        }
-        case 1: {
-            CSeatCommandMessage m;
-            m.NetToHost(body, length);
+        case 1:
+            Read<CSeatCommandMessage>(body, length);
             break;
-        }
-        case 2: {
-            CDealMessage m;
-            if (m.NetToHost(body, length))
+        case 2:
+            Read<CDealMessage>(body, length, [](const CDealMessage& m) {
                 Expect(m.m_nCount >= 0 && m.m_nCount <= CDealMessage::kMaxCards);
+            });
             break;
-        }
-        case 3: {
-            CExposeMessage m;
-            m.NetToHost(body, length);
+        case 3:
+            Read<CExposeMessage>(body, length);
             break;
-        }
-        case 4: {
-            CStartPlayMessage m;
-            m.NetToHost(body, length);
+        case 4:
+            Read<CStartPlayMessage>(body, length);
             break;
-        }
-        case 5: {
-            CPlayCardsMessage m;
-            if (m.NetToHost(body, length)) CheckPlay(m);
+        case 5:
+            Read<CPlayCardsMessage>(body, length, CheckPlay);
             break;
-        }
-        case 6: {
-            CScoreCardsMessage m;
-            if (m.NetToHost(body, length)) CheckScore(m);
+        case 6:
+            Read<CScoreCardsMessage>(body, length, CheckScore);
             break;
-        }
-        case 7: {
-            CHandScoreMessage m;
-            m.NetToHost(body, length);
+        case 7:
+            Read<CHandScoreMessage>(body, length);
             break;
-        }
-        case 8: {
-            CRecoverTableMessage m;
-            m.NetToHost(body, length);
+        case 8:
+            Read<CRecoverTableMessage>(body, length);
             break;
-        }
-        case 9: {
-            CRecoverHandMessage m;
-            if (m.NetToHost(body, length)) CheckHandString(m.m_hand);
+        case 9:
+            Read<CRecoverHandMessage>(
+                body, length, [](const CRecoverHandMessage& m) { CheckHandString(m.m_hand); });
             break;
-        }
-        default: {
-            CRecoverPlayMessage m;
-            if (!m.NetToHost(body, length)) break;
-            CheckHandString(m.m_dealt);
-            CheckHandString(m.m_played);
-            const int highest = m.GetHighestPlay();
-            Expect(highest >= -1 && highest < CRecoverPlayMessage::kSeats);
-            for (const CPlayCardsMessage& play : m.m_plays) CheckPlay(play);
-            for (const CScoreCardsMessage& score : m.m_scores) CheckScore(score);
+        default:
+            Read<CRecoverPlayMessage>(body, length, CheckRecoverPlay);
             break;
-        }
     }
     return 0;
 }

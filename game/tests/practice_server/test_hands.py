@@ -3,7 +3,6 @@ recovery, watchers and hand-point faults through a client of this file's own."""
 
 import os
 import struct
-import subprocess
 import sys
 import unittest
 
@@ -597,9 +596,7 @@ class HandTests(ServerTestCase):
                              (["--magic-action", "1:who:0:1"], "are numbers"),
                              (["--exit-answer", "maybe"], "'agree' and 'refuse'")):
             with self.subTest(args):
-                result = subprocess.run([sys.executable, os.path.join(HERE, "practice_server.py"),
-                                         "--keys", self.keys_path, *args],
-                                        capture_output=True, text=True, timeout=WAIT)
+                result = self.run_refused(*args)
                 self.assertEqual(result.returncode, 2)
                 self.assertIn(reason, result.stderr)
 

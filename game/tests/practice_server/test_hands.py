@@ -448,6 +448,32 @@ class HandTests(ServerTestCase):
                           and w[3] != "id=3001"])
         self.assertEqual(server.violations(), [])
 
+    def test_many_hands_keep_their_totals_and_leaders(self):
+        """Twenty hands watched: each leader after the first took the last hand's queen of
+        spades, the totals add up, and the table ends after the last."""
+        hands = 20
+        server = self.start_hands("--seed", "11", hands=hands)
+        client = self.connect(server)
+        client.send(3001, struct.pack(">Ihhhhhh", USER_ID, DESK, 0, 3, 1, 2, 3), fixed=True)
+        player = TablePlayer(client, seat=0, watcher=True)
+        totals = [0] * 4
+        pig_taker = None
+        for number in range(1, hands + 1):
+            with self.subTest(hand=number):
+                player.play_until(621)
+                if pig_taker is not None:
+                    self.assertEqual(player.leader, pig_taker)
+                player.play_until(637)
+                taken = self.check_hand(player, number)
+                pig_taker = next(seat for seat in range(4) if 51 in taken[seat])
+                totals = [a + b for a, b in zip(totals, player.scores[-1][1])]
+                self.assertEqual(player.scores[-1][2], totals)
+        _, _, body = player.play_until(3003)
+        self.assertEqual(struct.unpack(">hhh2xI", body)[1:3], (0, -1))
+        self.assertEqual(len(player.scores), hands)
+        server.wait_event("table-ended", hands=hands)
+        self.assertFalse([w for w in server.seen if w[1] == "internal-error"])
+
     def reconnect(self, server, client, **login):
         again = self.connect(server, send_seq=client.send_seq, last_recv=client.last_recv,
                              session_value=client.session_value)
@@ -565,6 +591,26 @@ class HandTests(ServerTestCase):
                 self.assertEqual(again.problems, [])
                 self.assertEqual(server.violations(), [])
                 server.stop()
+
+    def test_a_watchers_reconnection_gets_state_3_the_start_status_and_647(self):
+        server = self.start_hands("--fault", "drop@play:10")
+        client = self.connect(server)
+        watch = struct.pack(">Ihhhhhh", USER_ID, DESK, 3, 1, 1, 2, 3)
+        client.send(3001, watch, fixed=True)
+        first = TablePlayer(client, seat=3, watcher=True)
+        with self.assertRaises(ConnectionEnded):
+            while True:
+                first.handle(client.read_frame(timeout=3))
+        again = self.connect(server, send_seq=client.send_seq, last_recv=client.last_recv,
+                             session_value=client.session_value)
+        again.send(3001, watch, fixed=True)
+        _, _, body = again.read_until(647)
+        self.assertEqual([f[0] for f in again.frames], [3106, 3002, 3002, 3002, 3002, 3002, 3010, 3003, 647])
+        self.assertEqual(struct.unpack(">Ihh", again.frames[1][2]), (USER_ID, 0, 3))
+        self.assertEqual(struct.unpack_from(">hh", body), (1, 3))
+        self.assertEqual(sorted(set(hand_string(body[52:106])) - set(hand_string(body[106:160]))),
+                         sorted(first.hand))
+        self.assertEqual(server.violations(), [])
 
     def test_hand_point_faults(self):
         server = self.start_hands("--fault", "hand-failed")

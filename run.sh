@@ -3,7 +3,8 @@
 # the Windows tree, prepares its own Wine prefix, registers the game program and its controls,
 # starts the practice server and the test lobby, and the game program connects and logs in.
 # Ctrl+C (or closing the game window) stops everything it started.
-#   [JOBS=N] ./run.sh    (JOBS: build jobs, default all cores)
+#   [JOBS=N] [PRACTICE_SERVER_OPTIONS="..."] ./run.sh
+#   (JOBS: build jobs, default all cores; PRACTICE_SERVER_OPTIONS: extra practice server options)
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=${JOBS:-$(nproc)}
@@ -98,8 +99,11 @@ wine regsvr32 /s "$root/build/win/standins/roomcontrols/roomcontrols.dll" </dev/
 say "5/6 writing the practice keys beside the game program and starting the practice server"
 cp game/tests/lobby/protocol.ini "$keys"
 : >"$run_dir/server.events"
+# PRACTICE_SERVER_OPTIONS adds options of the practice server (its README), e.g. "--hands 5".
+# shellcheck disable=SC2086
 python3 game/tests/practice_server/practice_server.py --keys "$keys" --port 0 \
-  --max-run-time 86400 --idle-timeout 120 >"$run_dir/server.events" 2>"$run_dir/server.log" &
+  --max-run-time 86400 --idle-timeout 120 ${PRACTICE_SERVER_OPTIONS:-} \
+  >"$run_dir/server.events" 2>"$run_dir/server.log" &
 server_pid=$!
 port=""
 for _ in $(seq 100); do

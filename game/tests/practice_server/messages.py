@@ -4,6 +4,7 @@ import struct
 from dataclasses import dataclass
 
 from framing import FIXED_SIGNED, SESSION_SIGNED
+from pig_messages import EXPOSE, PLAY_CARDS, SEAT_COMMAND   # the game messages a client sends
 
 # Session messages.
 LOGIN = 3001
@@ -27,24 +28,16 @@ PLAY_TIME = 3045
 PERSON_LIST_256 = 3106        # list family 3106 + 50k with k = 0: 256-byte person records
 SYSTEM_CHAT = 3819
 
-# Game messages.
-HAND_START = 601
-SEAT_COMMAND = 602
-DEAL = 606
-EXPOSE = 611
-START_PLAY = 621
-PLAY_CARDS = 622
-SCORE_CARDS = 623
-HAND_SCORE = 637
 
 # An id that no side knows, for the unknown-id fault.
 UNKNOWN_ID = 3999
 
-SEAT_COMMAND_READY = 14
-
 # Person-state values this server sends in 3002.
 STATE_PLAYER_ENTERED = 1
+STATE_PLAYER_RECONNECTED = 2   # the user's own: his client recovers the running table
+STATE_WATCHER_ENTERED = 3
 PERSON_STATUS_PLAYING = 4
+PERSON_STATUS_WATCHING = 5
 
 START_RESULT_STARTED = 1
 
@@ -143,17 +136,59 @@ def session_body(session_value, outgoing_base, last_incoming):
     return struct.pack(">Ih2xIh2xIh2xI", 0, 0, session_value, 0, outgoing_base, 0, last_incoming)
 
 
-def exit_answer_body():
-    """3032 has no effect on receipt: a harmless carrier for digest faults."""
-    return struct.pack(">Ih2xIhh", 0, 0, 0, 0, 0)
+def exit_answer_body(answer_id=0, answer_seat=0, request_id=0, request_seat=0, refuse=0):
+    """3032; on receipt it has no effect, so it is also a harmless carrier for digest faults."""
+    return struct.pack(">Ih2xIhh", answer_id, answer_seat, request_id, request_seat, refuse)
 
 
-def seat_command_body(seat, command):
-    return struct.pack(">hh", seat, command)
+def parse_exit_answer(body):
+    """(answering id, his seat, requesting id, his seat, refuse flag)."""
+    return struct.unpack_from(">Ih2xIhh", body, 0)
 
 
-def parse_seat_command(body):
-    return struct.unpack_from(">hh", body, 0)
+def parse_person_state(body):
+    """(person id, seat or flag, state or reason) of 3005, 3016, 3026, 3031."""
+    return struct.unpack_from(">Ihh", body, 0)
+
+
+def parse_watcher_leave(body):
+    """(person id, joint seat, watch number) of 3027."""
+    return struct.unpack_from(">Ihh", body, 0)
+
+
+def exit_refused_body(person_id):
+    return struct.pack(">h2xIh2x", 0, person_id, 0)
+
+
+MAGIC_ACTION_SIZE = 228
+MAGIC_TEXT_OFFSET = 28
+MAGIC_TEXT_SIZE = 200
+MAGIC_TO_ALL = 0xFFFFFFFF
+
+
+def magic_action_body(seat, item_type, item_id, sender_id, receiver_id, text=b"", kind=0,
+                      length=None, terminated=True):
+    """3040: receiver_id MAGIC_TO_ALL for everybody. text is GBK bytes; length None writes its
+    length; terminated False fills the whole text field without a zero."""
+    head = struct.pack(">h2xIIh2xIIhh", seat, item_type & 0xFFFFFFFF, item_id & 0xFFFFFFFF,
+                       1 if receiver_id == MAGIC_TO_ALL else 0, sender_id, receiver_id, kind,
+                       len(text) if length is None else length)
+    if terminated:
+        field = text[:MAGIC_TEXT_SIZE - 1].ljust(MAGIC_TEXT_SIZE, b"\0")
+    else:
+        field = (text * (MAGIC_TEXT_SIZE // max(len(text), 1) + 1))[:MAGIC_TEXT_SIZE]
+    return head + field
+
+
+def parse_magic_action(body):
+    """(sender seat, item type, item id, to-all, sender id, receiver id, kind, text length, text
+    or None when no zero ends it)."""
+    seat, item_type, item_id, to_all, sender, receiver, kind, length = struct.unpack_from(
+        ">h2xIIh2xIIhh", body, 0)
+    field = body[MAGIC_TEXT_OFFSET:MAGIC_TEXT_OFFSET + MAGIC_TEXT_SIZE]
+    end = field.find(b"\0")
+    return (seat, item_type, item_id, to_all, sender, receiver, kind, length,
+            None if end < 0 else field[:end])
 
 
 @dataclass

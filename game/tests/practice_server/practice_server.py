@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Practice game server for tests and the run command: logs a client in over loopback, seats it with
-three server-side players, keeps the connection alive and can play scripted faults."""
+three server-side players, keeps the connection alive, plays whole hands and can play scripted
+faults."""
 
 import argparse
 import asyncio
 import signal
 import sys
+from dataclasses import dataclass
 
 from faults import FAULTS, FaultPlan, parse_fault_script, parse_fault_step
 from integrity_keys import KeysFileError, load_integrity_keys
@@ -45,6 +47,57 @@ def _fault_step(text):
         raise argparse.ArgumentTypeError(str(error)) from None
 
 
+@dataclass(frozen=True)
+class MagicActionStep:
+    seat: int
+    receiver: str      # a seat number, "all" or "id=N"
+    item_type: int
+    item_id: int
+    words: bytes       # GBK
+
+
+MAGIC_WORDS_MAX = 199
+
+
+def _magic_action(text):
+    """SEAT:RECEIVER:TYPE:ID[:WORDS]."""
+    parts = text.split(":", 4)
+    if len(parts) < 4:
+        raise argparse.ArgumentTypeError("needs SEAT:RECEIVER:TYPE:ID[:WORDS]")
+    seat_text, receiver, type_text, id_text = parts[:4]
+    words = parts[4] if len(parts) == 5 else ""
+    try:
+        seat, item_type, item_id = int(seat_text), int(type_text), int(id_text)
+        if receiver != "all":
+            int(receiver[3:] if receiver.startswith("id=") else receiver)
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"'{text}': SEAT, TYPE, ID and a RECEIVER other than "
+                                         "'all' are numbers (RECEIVER also 'id=N')") from None
+    if not 0 <= seat <= 3 or not 0 <= item_type < 1 << 32 or not 0 <= item_id < 1 << 32:
+        raise argparse.ArgumentTypeError(f"'{text}': SEAT is 0 to 3, TYPE and ID 0 to 2^32 - 1")
+    try:
+        encoded = words.encode("gbk")
+    except UnicodeEncodeError:
+        raise argparse.ArgumentTypeError(f"'{text}': the words cannot be written in GBK") from None
+    if len(encoded) > MAGIC_WORDS_MAX:
+        raise argparse.ArgumentTypeError(f"'{text}': the words are longer than {MAGIC_WORDS_MAX} bytes")
+    return MagicActionStep(seat, receiver, item_type, item_id, encoded)
+
+
+def _exit_answers(text):
+    answers = text.split(",")
+    if not all(answer in ("agree", "refuse") for answer in answers):
+        raise argparse.ArgumentTypeError("a comma list of 'agree' and 'refuse'")
+    return answers
+
+
+def _delay(text):
+    value = float(text)
+    if not 0 <= value <= 60:
+        raise argparse.ArgumentTypeError("must be from 0 to 60 seconds")
+    return value
+
+
 def build_parser():
     fault_lines = "\n".join(f"  {name:16} {text}" for name, text in FAULTS.items())
     parser = argparse.ArgumentParser(
@@ -69,7 +122,24 @@ def build_parser():
     parser.add_argument("--user-nickname", default="练习者", help="nickname sent in the user's person record")
     parser.add_argument("--sequence-jump", type=_bounded_int(1, 1000000), default=100,
                         help="each 3010 moves the client's outgoing numbering this far ahead (default 100)")
-    parser.add_argument("--seed", type=int, default=None, help="seed for the session values (default: random)")
+    parser.add_argument("--seed", type=int, default=None,
+                        help="seed for the session values, the deals and the players' choices (default: random)")
+    parser.add_argument("--hands", type=_bounded_int(0, 100000), default=0,
+                        help="hands to play once the user is seated, then the table ends (3003); 0, the "
+                             "default, plays none: the seats only get ready")
+    parser.add_argument("--bot-delay", type=_delay, default=0.5, metavar="SECONDS",
+                        help="the server-side players' time for each ready, expose, play and answer "
+                             "(default 0.5)")
+    parser.add_argument("--magic-action", type=_magic_action, action="append", default=[],
+                        dest="magic_actions", metavar="SEAT:RECEIVER:TYPE:ID[:WORDS]",
+                        help="the player at SEAT sends a magic action after seating: RECEIVER a seat, "
+                             "'all' or 'id=N'; repeatable")
+    parser.add_argument("--magic-delay", type=_delay, default=1.0, metavar="SECONDS",
+                        help="time after seating before the --magic-action steps (default 1)")
+    parser.add_argument("--exit-answer", type=_exit_answers, default=["agree"], dest="exit_answers",
+                        metavar="agree|refuse[,...]",
+                        help="the players' answer to the user's successive exit requests, the last "
+                             "repeating (default agree)")
     return parser
 
 

@@ -8,7 +8,7 @@ import traceback
 import framing
 import messages as m
 from eventlog import event, log, violation
-from faults import AFTER_SEATING, CHAT_STEPS
+from faults import AFTER_SEATING, CHAT_STEPS, PLAYER_STEPS
 from table import PracticeTable
 
 # Verdicts on a received frame.
@@ -24,6 +24,7 @@ class UserState:
         self.client_seq = None       # last sequence number received from the client
         self.client_session = 0      # session value the client's frames are signed with
         self.pending = None          # (base, session value) of a 3010 the client has not yet used
+        self.table = None            # the person's table, kept for a reconnection
 
     def next_server_seq(self):
         self.server_seq = (self.server_seq + 1) & 0xFFFFFFFF or 1
@@ -47,6 +48,7 @@ class TableSession:
         self.reader = reader
         self.writer = writer
         self.fault = fault
+        self.fault_used = False      # a hand-point fault acts once per connection
         self.user = None             # UserState once logged in
         self.table = None
         self.muted = False           # silence: frames are still read and checked, nothing is sent
@@ -103,6 +105,8 @@ class TableSession:
         finally:
             for task in self._tasks:
                 task.cancel()
+            if self.table is not None:
+                self.table.detach(self)
             self.writer.close()
             event("disconnected", conn=self.number, frames=self.frames_received)
 
@@ -239,30 +243,67 @@ class TableSession:
                     "players on seats 0-3 only, login refused")
             self.send(m.LOGIN_REFUSED, m.login_refused_body(), sequence=0)
             return
-        self.table = PracticeTable(login.person_id, login.desk, login.seat,
-                                   self.options.user_name.encode("gbk"),
-                                   self.options.user_nickname.encode("gbk"))
-        self._seat_user()
+        state = self.user
+        recovering = state.table is not None and state.table.fits(login.seat, login.watch)
+        if not recovering:
+            if state.table is not None:
+                state.table.hands.stop("a new table")
+            state.table = PracticeTable(login.person_id, login.desk, login.seat,
+                                        self.options.user_name.encode("gbk"),
+                                        self.options.user_nickname.encode("gbk"), self.options,
+                                        login.watch)
+        self.table = state.table
+        self._seat_user(recovering)
+        self.table.attach(self)
+        self.table.hands.start()
+        if self.options.magic_actions and not recovering:
+            self._tasks.append(asyncio.ensure_future(self._scripted_actions()))
         if self.fault.name in AFTER_SEATING:
             self._tasks.append(asyncio.ensure_future(self._fault_after_seating()))
 
-    def _seat_user(self):
+    def _seat_user(self, recovering):
         """The login answer. The frames before 3010 go unnumbered (0): the client's numbering is
-        realigned by the 3010 itself, whatever an earlier connection left behind."""
+        realigned by the 3010 itself, whatever an earlier connection left behind. A player who
+        comes back to a running hand gets state 2 and, after the 3010, the recovery body of the
+        hand's phase instead of the 3003; a watcher gets state 3."""
         table, state = self.table, self.user
-        self.send(m.PERSON_LIST_256, m.person_list_body(table.persons), sequence=0)
-        for person in [table.user] + table.bots:
+        self.send(m.PERSON_LIST_256, m.person_list_body(table.all_persons), sequence=0)
+        if table.is_watcher:
+            user_state = m.STATE_WATCHER_ENTERED
+        else:
+            user_state = m.STATE_PLAYER_RECONNECTED if recovering else m.STATE_PLAYER_ENTERED
+        self.send(m.PERSON_STATE, m.person_state_body(table.user.person_id, 0, user_state),
+                  sequence=0)
+        for person in table.bots:
             self.send(m.PERSON_STATE, m.person_state_body(person.person_id, 0, m.STATE_PLAYER_ENTERED),
                       sequence=0)
+        if self.fault.name == "renumber":
+            self.fault_used = True
+            event("fault", conn=self.number, name="renumber")
+            state.server_seq = 0
         session_value = self.server.next_session_value()
         outgoing_base = (state.client_seq or 0) + self.options.sequence_jump
         last_incoming = state.server_seq     # the next numbered frame carries last_incoming + 1
         state.pending = (outgoing_base, session_value)
         self.send(m.SESSION, m.session_body(session_value, outgoing_base, last_incoming), sequence=0)
         state.signing_session = session_value
-        self.send(m.START_STATUS, m.start_status_body(m.START_RESULT_STARTED, 0, table.user.person_id))
+        recovery = table.hands.recovery_message() if recovering else None
+        if recovery is None or table.is_watcher:
+            self.send(m.START_STATUS, m.start_status_body(m.START_RESULT_STARTED, 0,
+                                                          table.user.person_id))
+        if recovery is not None:
+            self.send(*recovery)
+            event("recovered", conn=self.number, id=recovery[0], hand=table.hands.hand_number)
         event("seated", conn=self.number, person=table.user.person_id, seat=table.user_seat,
-              base=outgoing_base)
+              base=outgoing_base, watcher=int(table.is_watcher))
+
+    def send_repeated_keep_alive(self):
+        """A 3011 that repeats the last sequence number: the client must see a numbering fault."""
+        self.send(m.KEEP_ALIVE, b"", sequence=self.user.server_seq)
+
+    async def _scripted_actions(self):
+        await asyncio.sleep(self.options.magic_delay)
+        self.table.requests.send_scripted_actions()
 
     # ---- faults --------------------------------------------------------------------------
 
@@ -282,7 +323,7 @@ class TableSession:
         if name == "wrong-digest":
             self.send(m.EXIT_ANSWER, body, corrupt_digest=True)
         elif name == "bad-sequence":
-            self.send(m.KEEP_ALIVE, b"", sequence=self.user.server_seq)
+            self.send_repeated_keep_alive()
         elif name in ("truncated", "truncated-close"):
             frame = framing.encode_frame(self.keys, m.EXIT_ANSWER, body, self.user.next_server_seq(),
                                          self.user.signing_session)
@@ -305,4 +346,6 @@ class TableSession:
             self.muted = True
         elif name in CHAT_STEPS:
             self.table.play_chat_step(self, name)
+        elif name in PLAYER_STEPS:
+            self.table.requests.play_step(self, name, self.fault.argument)
         await self.writer.drain()

@@ -241,6 +241,12 @@ class ServerTestCase(unittest.TestCase):
         self.addCleanup(server.stop)
         return server
 
+    def run_refused(self, *args):
+        """Runs the server with options that must stop it at once; gives the finished process."""
+        return subprocess.run([sys.executable, os.path.join(HERE, "practice_server.py"),
+                               "--keys", self.keys_path, *args],
+                              capture_output=True, text=True, timeout=WAIT)
+
     def connect(self, server, **state):
         client = TinyClient(server.port, **state)
         self.addCleanup(client.close)
@@ -295,9 +301,7 @@ class StartUpTests(ServerTestCase):
             file.write("[integrity]\nheader_tag = ABCD\n")
         for args, reason in (([], "missing key"), (["--fault", "nonsense"], "unknown fault")):
             with self.subTest(reason):
-                result = subprocess.run([sys.executable, os.path.join(HERE, "practice_server.py"),
-                                         "--keys", self.keys_path, *args],
-                                        capture_output=True, text=True, timeout=WAIT)
+                result = self.run_refused(*args)
                 self.assertEqual(result.returncode, 2)
                 self.assertIn(reason, result.stderr)
                 self.assertNotIn("LISTENING", result.stdout)

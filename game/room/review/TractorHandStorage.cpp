@@ -1,24 +1,14 @@
 // CTractorHandStorage's archive order after the hand's.
 #include "TractorHandStorage.h"
 
-#include "Archive.h"
+#include "ArchiveList.h"
 
 void CTractorHandStorage::SerializeTractor(CArchive& archive) {
     SerializeHead(archive);
     SerializePlays(archive);
     for (int16_t& value : m_nValues) archive.Serialize(value);
     archive.SerializeCards(m_cards);
-    size_t count = m_seatCards.size();
-    archive.SerializeCount(count, kSeatCardsArchiveMinSize);
-    if (archive.IsStoring()) {
-        for (CSeatCards& entry : m_seatCards) entry.Serialize(archive);
-        return;
-    }
-    CSeatCards work;
-    for (size_t i = 0; i < count && !archive.IsFailed(); ++i) {
-        work.Serialize(archive);
-        if (!archive.IsFailed()) m_seatCards.push_back(work);
-    }
+    SerializeList(archive, m_seatCards, kSeatCardsArchiveMinSize);
 }
 
 bool CTractorHandStorage::Serialize(CArchive& archive) {

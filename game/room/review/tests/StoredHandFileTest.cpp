@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "HandStorage.h"
+#include "ScratchFolder.h"
 #include "StoredHandFile.h"
 
 namespace fs = std::filesystem;
@@ -16,33 +15,14 @@ namespace {
 
 class StoredHandFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() / (std::string("stored_hand_") + info->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator(m_folder, ignored))
-            fs::permissions(entry.path(), fs::perms::owner_all, ignored);
-        fs::remove_all(m_folder, ignored);
-    }
-
-    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
+    std::string PathOf(const char* name) const { return m_scratch.PathOf(name); }
     static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        CScratchFolder::WriteBytes(path, bytes);
     }
     static std::vector<uint8_t> ReadBytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return CScratchFolder::ReadBytes(path);
     }
-    size_t FilesInFolder() const {
-        return static_cast<size_t>(
-            std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()));
-    }
+    size_t FilesInFolder() const { return m_scratch.FileCount(); }
 
     static CHandStorage Hand(int32_t owner) {
         CHandStorage hand;
@@ -54,7 +34,9 @@ protected:
         return hand;
     }
 
-    fs::path m_folder;
+    CScratchFolder m_scratch{std::string("stored_hand_") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    const fs::path& m_folder = m_scratch.Folder();
 };
 
 }  // namespace

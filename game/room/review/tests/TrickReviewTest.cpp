@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ReviewTexts.h"
+#include "ScratchFolder.h"
 #include "TrickReview.h"
 
 namespace fs = std::filesystem;
@@ -524,16 +524,10 @@ TEST(TrickReviewNamesTest, SeatLoopsStopAtFourSeats) {
     // A stored hand with plays of seats 0 to 5: only seats 0 to 3 are visited.
     CHandStorage hand;
     for (int16_t seat = 0; seat < 6; ++seat) hand.m_plays.push_back(Play(1, seat, {{0, seat + 2}}));
-    const fs::path file = fs::temp_directory_path() / "review_six_seats.dat";
-    {
-        const std::vector<uint8_t> bytes = StoreHand(hand);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    }
-    fake.m_sReviewFile = file.string();
+    const CScratchFolder scratch("review_six_seats");
+    fake.m_sReviewFile = scratch.PathOf("hand.dat");
+    CScratchFolder::WriteBytes(fake.m_sReviewFile, StoreHand(hand));
     EXPECT_EQ(review.LoadReview(), EStoredHandResult::kOk);
-    fs::remove(file);
     const std::vector<std::string> expected = {
         "ShowPlayLine( ,1:0/2,10,0,2,1,1)", "DeleteAllFromMyHand",
         "AddCardsToMyHandWithSort(1:0/3)", "ShowPlayLine( ,1:0/4,10,0,2,1,1)",
@@ -545,30 +539,20 @@ TEST(TrickReviewNamesTest, SeatLoopsStopAtFourSeats) {
 class TrickReviewFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() / (std::string("trick_review_") + info->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
         m_fake.AddPerson(100, "\xD5\xC5\xC8\xFD", 3, 0, kStatusPlaying);
         m_fake.AddPerson(101, "\xC0\xEE\xCB\xC4", 3, 1, kStatusPlaying);
         m_fake.AddPerson(102, "other desk", 4, 1, kStatusPlaying);
         m_fake.AddPerson(103, "watcher", 3, 1, kStatusWatching);
         m_fake.AddPerson(104, "\xCD\xF5\xCE\xE5", 3, 2, kStatusPlaying);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator(m_folder, ignored))
-            fs::permissions(entry.path(), fs::perms::owner_all, ignored);
-        fs::remove_all(m_folder, ignored);
-    }
-    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
-    void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+    std::string PathOf(const char* name) const { return m_scratch.PathOf(name); }
+    static void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+        CScratchFolder::WriteBytes(path, bytes);
     }
 
-    fs::path m_folder;
+    CScratchFolder m_scratch{std::string("trick_review_") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    const fs::path& m_folder = m_scratch.Folder();
     CFakeTable m_fake;
 };
 

@@ -139,6 +139,10 @@ protected:
     }
     std::unique_ptr<CReviewTestDriver> MakeDriver() {
         auto driver = std::make_unique<CReviewTestDriver>(m_app);
+        // In review mode: no connection, no connecting notice over the table.
+        CSessionSettings settings;
+        settings.m_bReviewMode = true;
+        driver->SetTableSettings(settings, CJointSeats());
         driver->Create(m_table.Host(), m_timers);
         driver->AttachTable(m_table.Port());
         return driver;
@@ -203,6 +207,13 @@ TEST_F(DriverReviewTest, HandSavedThroughTheDialogReviewsOnTheTable) {
     // My hand's card is played too: four cards on the table, none in my hand.
     EXPECT_GE(FacePixels(plays, table), 4 * kFaceWidth * kFaceHeight - 3 * kFaceWidth)
         << plays.PngPath();
+    const RECT lower = {table.left, table.top + kTableHeight * 2 / 3, table.right, table.bottom};
+    EXPECT_EQ(FacePixels(plays, lower), 0) << plays.PngPath();
+    const RECT left = {table.left, table.top, table.left + kTableWidth / 3, lower.top};
+    const RECT leftBox = FaceBox(plays, left);
+    EXPECT_EQ(leftBox.right - leftBox.left, kFaceWidth) << plays.PngPath();
+    EXPECT_EQ(leftBox.bottom - leftBox.top, kFaceHeight) << plays.PngPath();
+    EXPECT_TRUE(plays.IsSolid(leftBox, kFaceColour)) << plays.PngPath();
 }
 
 TEST_F(DriverReviewTest, FailedSavesSaySoAndKeepTheOldFile) {

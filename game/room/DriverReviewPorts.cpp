@@ -3,10 +3,9 @@
 
 #include "InvalidValueNotice.h"
 #include "LobbySettings.h"
+#include "SaveFileDialog.h"
 #include "SeatLocator.h"
 #include "SessionTransport.h"
-
-#include <commdlg.h>
 
 namespace {
 // GetLocFromSeatNo reports nothing (only a location outside the table is reported, by the
@@ -53,16 +52,7 @@ std::string CDriverReviewPorts::GetReviewFileName() { return m_app.m_sReviewFile
 
 bool CDriverReviewPorts::ChooseSaveFile(std::string& path) {
     if (m_saveHook) return m_saveHook(path);
-    char file[MAX_PATH] = {};
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = m_parent;
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR;
-    if (GetSaveFileNameA(&dialog) == FALSE) return false;
-    path = file;
-    return true;
+    return AskSaveFileName(m_parent, path);
 }
 
 void CDriverReviewPorts::ShowMessage(const char* text) {

@@ -97,15 +97,6 @@ private:
     bool m_bDialogSeen = false;
 };
 
-CPlayRecord Play(int16_t trick, int16_t seat, card c) {
-    CPlayRecord play;
-    play.m_nHand = 1;
-    play.m_nTrick = trick;
-    play.m_nSeat = seat;
-    play.m_cards = {c};
-    return play;
-}
-
 std::vector<CPersonRecord> Players() {
     std::vector<CPersonRecord> players(4);
     for (short seat = 0; seat < 4; ++seat) {
@@ -129,9 +120,9 @@ protected:
         m_app.m_sComInfo = "driver review";
         m_folder = MakeTestFolder("driver_review");
         m_driver = MakeDriver();
-        m_driver->GetReview().GetPlayRecords() = {Play(1, 0, {3, 12}), Play(1, 1, {3, 5}),
-                                                  Play(1, 2, {3, 14}), Play(1, 3, {3, 2}),
-                                                  Play(2, 0, {2, 10})};
+        m_driver->GetReview().GetPlayRecords() = {
+            ReviewPlay(1, 0, {3, 12}), ReviewPlay(1, 1, {3, 5}), ReviewPlay(1, 2, {3, 14}),
+            ReviewPlay(1, 3, {3, 2}), ReviewPlay(2, 0, {2, 10})};
     }
     void TearDown() override {
         m_driver.reset();
@@ -252,7 +243,7 @@ TEST_F(DriverReviewTest, FailedSavesSaySoAndKeepTheOldFile) {
 
 TEST_F(DriverReviewTest, BadReviewFilesShowTheirTexts) {
     CHandStorage hand;
-    hand.m_plays = {Play(1, 0, {3, 12})};
+    hand.m_plays = {ReviewPlay(1, 0, {3, 12})};
     const std::vector<uint8_t> good = StoreHand(hand);
     std::vector<uint8_t> damaged = good;
     damaged[4 + 1 + 4 + 3] = 0xFF;  // a negative person count

@@ -7,6 +7,7 @@
 #include "Gdi.h"
 #include "Handles.h"
 #include "InterfacePtr.h"
+#include "PlayRecord.h"
 #include "ReviewPorts.h"
 #include "ScreenCapture.h"
 #include "sembra.h"
@@ -66,6 +67,16 @@ private:
     std::vector<CPersonRecord> m_players;  // the table keeps their addresses
     std::unique_ptr<CControlReviewTable> m_port;
 };
+
+// One play of one card, in hand 1.
+inline CPlayRecord ReviewPlay(int16_t trick, int16_t seat, card c) {
+    CPlayRecord play;
+    play.m_nHand = 1;
+    play.m_nTrick = trick;
+    play.m_nSeat = seat;
+    play.m_cards = {c};
+    return play;
+}
 
 // The bounding box of the face colour inside area (empty when none shows), and its pixel count.
 RECT FaceBox(const CScreenCapture& shot, const RECT& area);

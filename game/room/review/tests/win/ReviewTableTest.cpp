@@ -53,15 +53,6 @@ private:
     std::vector<CPersonRecord> m_persons;
 };
 
-CPlayRecord Play(int16_t trick, int16_t seat, card c) {
-    CPlayRecord play;
-    play.m_nHand = 1;
-    play.m_nTrick = trick;
-    play.m_nSeat = seat;
-    play.m_cards = {c};
-    return play;
-}
-
 class ReviewTableTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -83,9 +74,10 @@ protected:
 
 TEST_F(ReviewTableTest, SavedHandReviewedShowsMyHandThenThePlays) {
     // The hand as the play table recorded it: my seat (0) played three cards over two tricks.
-    m_review.GetPlayRecords() = {Play(1, 0, {3, 12}), Play(1, 1, {3, 5}),  Play(1, 2, {3, 14}),
-                                 Play(1, 3, {3, 2}),  Play(2, 0, {2, 10}), Play(2, 1, {2, 3}),
-                                 Play(3, 0, {0, 11})};
+    m_review.GetPlayRecords() = {ReviewPlay(1, 0, {3, 12}), ReviewPlay(1, 1, {3, 5}),
+                                 ReviewPlay(1, 2, {3, 14}), ReviewPlay(1, 3, {3, 2}),
+                                 ReviewPlay(2, 0, {2, 10}), ReviewPlay(2, 1, {2, 3}),
+                                 ReviewPlay(3, 0, {0, 11})};
     ASSERT_EQ(m_review.SaveOneHand(), EStoredHandResult::kOk);
     ASSERT_EQ(m_persons.m_messages, std::vector<std::string>{kTextSaveSucceeded});
 

@@ -50,5 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CHandStorage persons;
     CArchive in(data, size, kStoredHandSizeCap);
     persons.SerializePersons(in);
+    // The file loader's result says the same as the archive.
+    CHandStorage viaLoader;
+    CArchive direct(data, size, kStoredHandSizeCap);
+    CHandStorage viaArchive;
+    const bool loaded = viaArchive.Serialize(direct);
+    const EStoredHandResult result =
+        LoadStoredHand(std::vector<uint8_t>(data, data + size), viaLoader);
+    Check(loaded == (result == EStoredHandResult::kOk));
+    if (!loaded)
+        Check((direct.GetFailure() == EArchiveFailure::kDamaged) ==
+              (result == EStoredHandResult::kDamaged));
     return 0;
 }

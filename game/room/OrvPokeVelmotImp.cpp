@@ -12,7 +12,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-COrvPokeVelmotImp::COrvPokeVelmotImp(CLobbySettings& app) : m_app(app), m_persons(app) {}
+COrvPokeVelmotImp::COrvPokeVelmotImp(CLobbySettings& app)
+    : m_app(app), m_persons(app), m_reviewPorts(app) {}
 
 void COrvPokeVelmotImp::SetTableSettings(const CSessionSettings& settings,
                                          const CJointSeats& seats) {
@@ -34,6 +35,11 @@ int COrvPokeVelmotImp::Create(HWND parent, ITableTimers& timers) {
     m_parent = parent;
     m_pTimers = &timers;
     m_pNotices = std::make_unique<CTableNotices>(parent);
+    m_reviewPorts.SetWindow(parent, m_pNotices.get());
+    CReviewPorts ports;
+    ports.m_pPersons = &m_reviewPorts;
+    ports.m_pDialogs = &m_reviewPorts;
+    m_review.SetPorts(ports);
     if (!m_settings.m_bReviewMode)
         m_pNotices->ShowPendingNotice(kTextConnecting, kConnectingNoticeMs);
     return 1;

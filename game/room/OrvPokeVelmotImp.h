@@ -9,6 +9,7 @@
 // The chat and person-list panes are the game manager's, handed over by SetPanes.
 #pragma once
 
+#include "DriverReviewPorts.h"
 #include "JointSeats.h"
 #include "LobbyPersons.h"
 #include "OrvChatImp.h"
@@ -17,6 +18,7 @@
 #include "PartialPeers.h"
 #include "TableLeave.h"
 #include "TableNotices.h"
+#include "TrickReview.h"
 
 #include <windows.h>
 #include <oaidl.h>
@@ -88,7 +90,31 @@ public:
     int GetHeadIconCount() override { return 0; }
     void SetCountedPlayer(bool player) override { m_bCountedPlayer = player; }
     void OnGameMessage(uint16_t id, const uint8_t* body, size_t size) override;
-    bool OnReviewStep() override { return false; }
+    // Review mode's step timer: the next stored play, and whether plays remain.
+    bool OnReviewStep() override { return ReviewStepForward(); }
+
+    // The trick history and the review of a stored hand (CTrickReview holds them; the play table
+    // gives it the controls' and boards' ports and keeps its play records).
+    virtual void ShowHistoryTrick() { m_review.ShowHistoryTrick(); }
+    virtual void StartTrickWithHistory(short firstLoc) { m_review.StartTrickWithHistory(firstLoc); }
+    virtual void PreTrick() { m_review.PreTrick(); }
+    virtual void NextTrick() { m_review.NextTrick(); }
+    virtual void SaveOneHand() { m_review.SaveOneHand(); }
+    virtual void LoadReview() { m_review.LoadReview(); }
+    virtual void ReviewStepBack() { m_review.ReviewStepBack(); }
+    virtual bool ReviewStepForward() { return m_review.ReviewStepForward(); }
+    virtual void ReviewTrickBack() { m_review.ReviewTrickBack(); }
+    virtual void ReviewTrickForward() { m_review.ReviewTrickForward(); }
+    virtual void ReviewShowPlay(const CPlayRecord& play) { m_review.ReviewShowPlay(play); }
+    virtual void ReviewSeatCards(short seat, std::vector<card>& cards) {
+        m_review.ReviewSeatCards(seat, cards);
+    }
+    virtual void ShowBoardName(short seat, long count, const card* cards) {
+        m_review.ShowBoardName(seat, count, cards);
+    }
+    virtual void ShowMyHand(std::vector<card> cards) { m_review.ShowMyHand(std::move(cards)); }
+    CTrickReview& GetReview() { return m_review; }
+    CDriverReviewPorts& GetReviewPorts() { return m_reviewPorts; }
 
     // Partial: what reached the components that are not built yet.
     struct CPartialRecord {
@@ -143,4 +169,6 @@ private:
     // After the session, which it calls; it is told when the session is replaced.
     CTableLeave m_leave{*this, nullptr};
     CPartialRecord m_partial;
+    CDriverReviewPorts m_reviewPorts;
+    CTrickReview m_review;
 };

@@ -7,9 +7,9 @@
 #include "PersonListControlAdapter.h"
 #include "PersonListShowElements.h"
 #include "RoomIds.h"
+#include "SaveFileDialog.h"
 #include "SkinNumber.h"
 
-#include <commdlg.h>
 #include <oleauto.h>
 
 #include <cstdio>
@@ -114,21 +114,7 @@ void CTableRoomHost::ShowMessageBox(const char* text) {
 
 void CTableRoomHost::WriteDebugOutput(const char* text) { OutputDebugStringA(text); }
 
-bool CTableRoomHost::ChooseSaveFile(std::string& path) {
-    char directory[MAX_PATH] = {};
-    const DWORD kept = GetCurrentDirectoryA(MAX_PATH, directory);
-    char file[MAX_PATH] = {};
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = m_table;
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    const bool chosen = GetSaveFileNameA(&dialog) != FALSE;
-    if (kept > 0 && kept < MAX_PATH) SetCurrentDirectoryA(directory);
-    if (chosen) path = file;
-    return chosen;
-}
+bool CTableRoomHost::ChooseSaveFile(std::string& path) { return AskSaveFileName(m_table, path); }
 
 void CTableRoomHost::ShowPopupMenu(const std::vector<CMenuLine>& lines) {
     if (m_popup) DestroyMenu(m_popup);

@@ -13,7 +13,7 @@ std::vector<uint8_t> CountedString(size_t length, char fill) {
     std::vector<uint8_t> bytes;
     if (length < 255) {
         bytes.push_back(static_cast<uint8_t>(length));
-    } else if (length < 65535) {
+    } else if (length < 0xFFFE) {
         bytes = {255, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)};
     } else {
         bytes = {255,
@@ -105,4 +105,74 @@ TEST(ArchiveTest, DamagedArchiveLeavesTheRecordUnchanged) {
     in.SerializeText(field, sizeof field, 33);
     EXPECT_TRUE(in.IsFailed());
     EXPECT_STREQ(field, "");
+}
+
+TEST(ArchiveTest, LengthPrefixOfFFFEIsDamaged) {
+    // Never written: the 16-bit form ends at 0xFFFD and 0xFFFE takes the 32-bit form.
+    const std::vector<uint8_t> data = {255, 0xFE, 0xFF, 'x'};
+    CArchive in(data.data(), data.size());
+    std::string text = "kept?";
+    in.SerializeString(text);
+    EXPECT_EQ(in.GetFailure(), EArchiveFailure::kDamaged);
+    EXPECT_EQ(text, "");
+
+    CArchive out;
+    std::string longText(0xFFFE, 'y');
+    out.SerializeString(longText);
+    EXPECT_EQ(out.GetBuffer().size(), 7u + 0xFFFE);
+    EXPECT_EQ(ToHex(out.GetBuffer().data(), 7), ToHex(CountedString(0xFFFE, 'y').data(), 7));
+}
+
+TEST(ArchiveTest, CountsAndLengthsAreCheckedBeforeUse) {
+    // A count of items of at least 8 bytes, in data of 4 + 16 bytes, under a cap of 100 bytes.
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> count;
+        EArchiveFailure failure;
+        size_t loaded;
+    } cases[] = {
+        {"fits", {2, 0, 0, 0}, EArchiveFailure::kNone, 2},
+        {"zero", {0, 0, 0, 0}, EArchiveFailure::kNone, 0},
+        {"beyond the data", {3, 0, 0, 0}, EArchiveFailure::kTruncated, 0},
+        {"beyond the cap", {13, 0, 0, 0}, EArchiveFailure::kDamaged, 0},
+        {"negative", {0xFF, 0xFF, 0xFF, 0xFF}, EArchiveFailure::kDamaged, 0},
+        {"largest", {0xFF, 0xFF, 0xFF, 0x7F}, EArchiveFailure::kDamaged, 0},
+        {"cut count", {2, 0}, EArchiveFailure::kTruncated, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> data = c.count;
+        if (data.size() == 4) data.resize(20, 1);
+        CArchive in(data.data(), data.size(), 100);
+        size_t count = 99;
+        in.SerializeCount(count, 8);
+        EXPECT_EQ(in.GetFailure(), c.failure) << c.name;
+        EXPECT_EQ(count, c.loaded) << c.name;
+    }
+
+    // A text length against the same limits; the first failure is the one kept.
+    const std::vector<uint8_t> tooLong = {255, 255, 255, 101, 0, 0, 0, 'x'};
+    CArchive in(tooLong.data(), tooLong.size(), 100);
+    std::string text;
+    in.SerializeString(text);
+    EXPECT_EQ(in.GetFailure(), EArchiveFailure::kDamaged);
+    int32_t value = 5;
+    in.Serialize(value);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(in.GetFailure(), EArchiveFailure::kDamaged);
+}
+
+TEST(ArchiveTest, CardsAreColourThenValue) {
+    std::vector<card> cards = {{3, 12}, {-1, 14}};
+    CArchive out;
+    out.SerializeCards(cards);
+    const std::vector<uint8_t> expected = {2, 0, 0,    0,    3,    0,    0,  0, 12, 0,
+                                           0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 14, 0, 0,  0};
+    EXPECT_EQ(ToHex(out.GetBuffer().data(), out.GetBuffer().size()),
+              ToHex(expected.data(), expected.size()));
+    std::vector<card> back = {{0, 2}};  // loading appends
+    CArchive in(expected.data(), expected.size());
+    in.SerializeCards(back);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[2].m_nColor, -1);
+    EXPECT_EQ(back[2].m_nValue, 14);
 }

@@ -54,10 +54,11 @@ void ClickAt(POINT at, bool right = false) {
     ASSERT_EQ(SendInput(3, inputs, sizeof(INPUT)), 3u);
 }
 
-// The control as the game hosts it: a host window at the screen's top left with the control over
-// its 800 x 600 client area, the module's own table, and the table driver's set-up steps in their
+// The control as the game hosts it: a host window at the screen's top left, the control made in
+// it at an empty rectangle with the module's own table, the table driver's set-up steps in their
 // order (colour, table and image folder, clock, card sheets, layout, pattern, advertisement, hand
-// gaps, list and corner bitmaps), the seats' people and a dealt hand of 13.
+// gaps, list and corner bitmaps), the seats' people and a dealt hand of 13, and then the control
+// moved over the host's 800 x 600 client area.
 class CGameHostedTable {
 public:
     explicit CGameHostedTable(const CSkinLibrary& skin) : m_skin(skin) {}
@@ -72,8 +73,8 @@ public:
         SetWindowPos(m_host, HWND_TOPMOST, 0, 0, kControlWidth, kControlHeight,
                      SWP_SHOWWINDOW | SWP_FRAMECHANGED);
         m_controls = std::make_unique<CControlContainer>(m_host);
-        ASSERT_EQ(m_controls->CreateControl(CLSID_TarvekTable, kTableControlId,
-                                            RECT{0, 0, kControlWidth, kControlHeight}),
+        // As the table driver hosts it: made with an empty rectangle, moved after its set-up.
+        ASSERT_EQ(m_controls->CreateControl(CLSID_TarvekTable, kTableControlId, RECT{0, 0, 0, 0}),
                   S_OK);
         // A recording table maker an earlier test left in the loaded module goes.
         if (ownTables) {
@@ -87,6 +88,7 @@ public:
                                         if (onEvent) onEvent(dispid);
                                     });
         SetUpAsTheGame();
+        m_controls->MoveControl(kTableControlId, RECT{0, 0, kControlWidth, kControlHeight});
         Repaint();
     }
 
@@ -102,7 +104,6 @@ public:
     CControlContainer& Controls() { return *m_controls; }
     HWND Window() const { return m_controls->ControlWindow(kTableControlId); }
     HWND Item(UINT id) const { return GetDlgItem(Window(), static_cast<int>(id)); }
-    COLORREF Colour() const { return m_colour; }
     const CPixels& Pattern() const { return m_patternPixels; }
     short HandCount() {
         short count = -1;

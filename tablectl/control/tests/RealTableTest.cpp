@@ -279,8 +279,30 @@ bool Enabled(CGameHostedTable& game, UINT id) { return IsWindowEnabled(game.Item
 
 void NoPreparation(CGameHostedTable&) {}
 
-TEST(RealTableInput, ClicksAtScreenPointsFireTheirEventsWithTheirArguments) {
+// Each case on a control of its own, set up as the game does.
+void RunInputCases(const std::vector<SInputCase>& cases) {
     CSkinLibrary skin{CSkinLibrary::DefaultPath()};
+    for (const SInputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameHostedTable game(skin);
+        ASSERT_NO_FATAL_FAILURE(game.Open());
+        c.prepare(game);
+        game.fired.clear();
+        c.input(game);
+        EXPECT_EQ(game.fired, c.events);
+        if (c.after) c.after(game);
+    }
+}
+
+// Starts the local turn (or the expose phase) on a clock of three 20 ms ticks and waits up to
+// waitMs for what it fires.
+void RunClockOut(CGameHostedTable& g, bool expose, DWORD waitMs = 3000) {
+    ASSERT_EQ(g.Table().SetTimerOut(20, 3), S_OK);
+    ASSERT_EQ(expose ? g.Table().StartExpose(0) : g.Table().StartChoice(0), S_OK);
+    PumpMessagesUntil([&] { return !g.fired.empty(); }, waitMs);
+}
+
+TEST(RealTableInput, ClicksAtScreenPointsFireTheirEventsWithTheirArguments) {
     const std::vector<SInputCase> cases = {
         {"a card click asks whether the selection may be sent",
          NoPreparation,
@@ -390,50 +412,28 @@ TEST(RealTableInput, ClicksAtScreenPointsFireTheirEventsWithTheirArguments) {
          {"SelectAction()"},
          nullptr},
     };
-    for (const SInputCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CGameHostedTable game(skin);
-        ASSERT_NO_FATAL_FAILURE(game.Open());
-        c.prepare(game);
-        game.fired.clear();
-        c.input(game);
-        EXPECT_EQ(game.fired, c.events);
-        if (c.after) c.after(game);
-    }
+    RunInputCases(cases);
 }
 
 // The clocks and the table's timers over the real table, at short periods where they run.
 TEST(RealTableEvents, ClocksAndTimersFireTheirEvents) {
-    CSkinLibrary skin{CSkinLibrary::DefaultPath()};
     const std::vector<SInputCase> cases = {
         {"the local clock runs out in the play phase",
-         [](CGameHostedTable& g) { ASSERT_EQ(g.Table().SetTimerOut(20, 3), S_OK); },
-         [](CGameHostedTable& g) {
-             ASSERT_EQ(g.Table().StartChoice(0), S_OK);
-             PumpMessagesUntil([&] { return !g.fired.empty(); });
-         },
+         NoPreparation,
+         [](CGameHostedTable& g) { RunClockOut(g, false); },
          {"TimeOut(0)"},
          [](CGameHostedTable& g) { EXPECT_FALSE(Enabled(g, IDC_SEND)); }},
         {"the local clock runs out in the expose phase",
-         [](CGameHostedTable& g) { ASSERT_EQ(g.Table().SetTimerOut(20, 3), S_OK); },
-         [](CGameHostedTable& g) {
-             ASSERT_EQ(g.Table().StartExpose(0), S_OK);
-             PumpMessagesUntil([&] { return !g.fired.empty(); });
-         },
+         NoPreparation,
+         [](CGameHostedTable& g) { RunClockOut(g, true); },
          {"Expose(0,null)"},
          [](CGameHostedTable& g) {
              EXPECT_FALSE(Enabled(g, IDC_EXPOSE));
              EXPECT_FALSE(Enabled(g, IDC_PASS));
          }},
         {"in review mode a clock that fires is stopped",
-         [](CGameHostedTable& g) {
-             ASSERT_EQ(g.Table().SetTimerOut(20, 3), S_OK);
-             ASSERT_EQ(g.Table().SetReviewStyle(1), S_OK);
-         },
-         [](CGameHostedTable& g) {
-             ASSERT_EQ(g.Table().StartChoice(0), S_OK);
-             PumpMessagesUntil([&] { return !g.fired.empty(); }, 300);
-         },
+         [](CGameHostedTable& g) { ASSERT_EQ(g.Table().SetReviewStyle(1), S_OK); },
+         [](CGameHostedTable& g) { RunClockOut(g, false, 300); },
          {},
          nullptr},
         {"the auto-start timer acts as 开始",
@@ -442,16 +442,7 @@ TEST(RealTableEvents, ClocksAndTimersFireTheirEvents) {
          {"RequestDeal()"},
          [](CGameHostedTable& g) { EXPECT_FALSE(IsWindowVisible(g.Item(IDC_START))); }},
     };
-    for (const SInputCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        CGameHostedTable game(skin);
-        ASSERT_NO_FATAL_FAILURE(game.Open());
-        c.prepare(game);
-        game.fired.clear();
-        c.input(game);
-        EXPECT_EQ(game.fired, c.events);
-        if (c.after) c.after(game);
-    }
+    RunInputCases(cases);
 }
 
 // A host may end the table inside an event: the control, its table, the table's buttons and
@@ -474,11 +465,8 @@ TEST(RealTableEvents, HostThatReleasesTheControlInsideAnEventDoesNotCrashIt) {
          {"Expose(0,null)"},
          nullptr},
         {"TimeOut from the clock",
-         [](CGameHostedTable& g) { ASSERT_EQ(g.Table().SetTimerOut(20, 3), S_OK); },
-         [](CGameHostedTable& g) {
-             ASSERT_EQ(g.Table().StartChoice(0), S_OK);
-             PumpMessagesUntil([&] { return !g.fired.empty(); });
-         },
+         NoPreparation,
+         [](CGameHostedTable& g) { RunClockOut(g, false); },
          {"TimeOut(0)"},
          nullptr},
     };

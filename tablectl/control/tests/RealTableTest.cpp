@@ -341,6 +341,14 @@ TEST(RealTableInput, ClicksAtScreenPointsFireTheirEventsWithTheirArguments) {
              EXPECT_EQ(g.HandCount(), 12);
              EXPECT_FALSE(Enabled(g, IDC_SEND));
          }},
+        {"出牌 outside the local turn does nothing",
+         EnableSendOnRequest,
+         [](CGameHostedTable& g) {
+             SelectCard(g, kAceOfHearts);
+             g.ClickItem(IDC_SEND, 0);
+         },
+         {"RequestSend(1,2:14)"},
+         [](CGameHostedTable& g) { EXPECT_EQ(g.HandCount(), 13); }},
         {"a right click in the local turn sends as 出牌 does",
          EnableSendOnRequest,
          [](CGameHostedTable& g) {
@@ -364,6 +372,7 @@ TEST(RealTableInput, ClicksAtScreenPointsFireTheirEventsWithTheirArguments) {
              SelectCard(g, kQueenOfSpades);
              SelectCard(g, kAceOfHearts);
              g.ClickItem(IDC_EXPOSE, 3);
+             g.ClickItem(IDC_EXPOSE, 0);  // disabled now: the choice is made once
          },
          {"RequestSend(1,3:12)", "RequestSend(2,3:12,2:14)", "Expose(4,-1:0,-1:0,2:1,3:1)"},
          [](CGameHostedTable& g) {

@@ -204,6 +204,11 @@ void CPigPokeTable::HideExposeButtons() {
         if (b->IsWindow()) ShowWindow(b->GetHwnd(), SW_HIDE);
 }
 
+void CPigPokeTable::DisableButtons(unsigned buttons) {
+    CPokeTable::DisableButtons(buttons);
+    if ((buttons & kButtonExpose) != 0) EnableButton(m_exposeButton, false);
+}
+
 BOOL CPigPokeTable::CountExposeCards(short n, const card* cards, short counts[4]) {
     ::CountExposeCards(n, cards, counts);
     return TRUE;

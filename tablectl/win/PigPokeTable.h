@@ -39,6 +39,8 @@ public:
     // and starts the local player's choice (phase 1); another loc hides them.
     void ShowExposeButtons() override;
     void HideExposeButtons() override;
+    // The base's send and pass buttons, and 亮牌, which only the pig table has.
+    void DisableButtons(unsigned buttons) override;
     void StartExpose(short loc) { m_model.StartExpose(loc); }
     static BOOL CountExposeCards(short n, const card* cards, short counts[4]);
     void ShowPigCry();

@@ -231,13 +231,22 @@ SRecordedInput& RecordedInput() {
 
 int LiveRecordingTables() { return g_liveTables; }
 
-bool UseRecordingTables() {
+namespace {
+
+// Gives the loaded Sembra.dll a table maker (null: its own); false when it is not loaded.
+bool SetLoadedTableMaker(TableMaker maker) {
     using SetMaker = void(WINAPI*)(TableMaker);
     HMODULE control = GetModuleHandleW(L"Sembra.dll");
     auto set = control ? reinterpret_cast<SetMaker>(reinterpret_cast<void*>(
                              GetProcAddress(control, "SembraSetTableMaker")))
                        : nullptr;
     if (!set) return false;
-    set(&MakeRecordingTable);
+    set(maker);
     return true;
 }
+
+}  // namespace
+
+bool UseRecordingTables() { return SetLoadedTableMaker(&MakeRecordingTable); }
+
+bool UseModuleTables() { return SetLoadedTableMaker(nullptr); }

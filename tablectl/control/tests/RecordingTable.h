@@ -26,3 +26,5 @@ SRecordedInput& RecordedInput();
 int LiveRecordingTables();
 // Hands the recording table's maker to the loaded Sembra.dll; false when it is not loaded.
 bool UseRecordingTables();
+// Gives the loaded Sembra.dll its own maker back (the pig card table); false when not loaded.
+bool UseModuleTables();

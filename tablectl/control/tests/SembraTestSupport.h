@@ -18,6 +18,10 @@ std::wstring ControlPath();
 // Runs regsvr32 (/s, with /u when unregistering) on Sembra.dll; gives its exit code.
 DWORD RunRegsvr32(bool unregister);
 
+// One event as a line, "Name(args)": the cards of SendCard and RequestSend as colour:value and the
+// entries of Expose (",null" for no array), read during the event as a host must.
+std::string EventText(DISPID dispid, const CEventArgs& args);
+
 // The control id the game gives the table control.
 constexpr UINT kTableControlId = 32770;
 

@@ -12,48 +12,6 @@
 
 namespace {
 
-const char* const kEventNames[] = {
-    "",         "SendCard",    "RequestSend", "TimeOut", "RequestDeal", "DClick",
-    "PreTrick", "NextTrick",   "SaveOneHand", "Expose",  "ExposeError", "Exit",
-    "Setup",    "SelectAction"};
-
-std::string CardsText(short count, LONG_PTR address) {
-    std::string text;
-    const auto* cards = reinterpret_cast<const card*>(address);
-    for (short i = 0; cards && i < count; ++i)
-        text += "," + std::to_string(cards[i].m_nColor) + ":" + std::to_string(cards[i].m_nValue);
-    return text;
-}
-
-std::string ExposeText(short count, LONG_PTR address) {
-    std::string text = address ? "" : ",null";
-    const auto* infos = reinterpret_cast<const exposeinfo*>(address);
-    for (short i = 0; infos && i < count; ++i)
-        text += "," + std::to_string(infos[i].m_nColor) + ":" + std::to_string(infos[i].m_nExpose);
-    return text;
-}
-
-// One event as a line, its arrays read during the event as a host must.
-std::string EventText(DISPID dispid, const CEventArgs& args) {
-    std::string text = kEventNames[dispid];
-    text += "(";
-    switch (dispid) {
-        case DISPID_TABLE_SENDCARD:
-        case DISPID_TABLE_REQUESTSEND:
-            text += std::to_string(args.Short(0)) + CardsText(args.Short(0), args.Pointer(1));
-            break;
-        case DISPID_TABLE_EXPOSE:
-            text += std::to_string(args.Short(0)) + ExposeText(args.Short(0), args.Pointer(1));
-            break;
-        case DISPID_TABLE_TIMEOUT:
-            text += std::to_string(args.Short(0));
-            break;
-        default:
-            break;
-    }
-    return text + ")";
-}
-
 class TableEventsTest : public HostedTableTest {
 public:
     HWND Window() const { return controls->ControlWindow(kTableControlId); }

@@ -277,6 +277,30 @@ TEST_F(CardTableTest, ExposePhaseShowsItsButtonsAndTheLocalClock) {
         << shot.PngPath();
 }
 
+TEST_F(CardTableTest, ChoosingWhetherToExposeDisablesBothExposeButtons) {
+    const struct {
+        const char* name;
+        bool (*click)(CPigPokeTable&);
+    } cases[] = {
+        {"亮牌",
+         [](CPigPokeTable& t) {
+             short count = -1;
+             exposeinfo entries[4] = {};
+             return t.OnClickedExpose(&count, entries);
+         }},
+        {"不亮", [](CPigPokeTable& t) { return t.OnClickedNoExpose(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_table->StartExpose(0);
+        ASSERT_TRUE(IsWindowEnabled(GetDlgItem(m_dialog, IDC_EXPOSE)));
+        ASSERT_TRUE(IsWindowEnabled(GetDlgItem(m_dialog, IDC_PASS)));
+        EXPECT_TRUE(c.click(*m_table));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(m_dialog, IDC_EXPOSE)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(m_dialog, IDC_PASS)));
+    }
+}
+
 TEST_F(CardTableTest, TrickInProgressShowsEachSeatsCards) {
     Deal();
     m_table->StartOneHand();

@@ -77,6 +77,7 @@ public:
     void SetPanes(COrvPokeShowBoardImp* board, COrvChatImp* chat);
     void SetHeadIcons(const IHeadIconSource* icons) { m_pHeadIcons = icons; }
     void SetSound(int sound) { m_nSound = sound; }
+    void SetCountedPlayer(bool player) { m_setup.m_bPlayer = player; }
     int GetSound() const { return m_nSound; }
 
     // The table control, then the rules control, then their set-up. 0 (and no control kept)

@@ -41,6 +41,10 @@ CASES = [
     ("PersonListShowsTheFourPlayersAndItsMenu", [], {"logins": 1, "seated": 1}),
     ("FourFailedAttemptsEndTheGame", None, {}),
     ("FailedConnectShowsTheConnectFailedNotice", None, {}),
+    ("PlayTableSession.SeatsTheFourPlayers", [], {"logins": 1, "seated": 1}),
+    ("PlayTableSession.DealStartAndAPlayReachBothControls", [], {"logins": 1, "seated": 1}),
+    ("PlayTableSession.ClockTimeOutReachesTheDriver", [], {"logins": 1, "seated": 1}),
+    ("PlayTableSession.BrokenRegistrationFailsTheStartCleanly", None, {}),
 ]
 
 CASE_TIMEOUT = 120

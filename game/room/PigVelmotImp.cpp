@@ -14,6 +14,8 @@ namespace {
 
 constexpr WORD kControlsLibMajor = 1;
 constexpr WORD kControlsLibMinor = 2;
+constexpr char kTableName[] = "Sembra.TarvekTable";
+constexpr char kRulesName[] = "Tarvek.Arithmetic";
 
 }  // namespace
 
@@ -50,34 +52,35 @@ bool CPigVelmotImp::CreateHosted(const CLSID& clsid, unsigned id, const char* na
     return true;
 }
 
+template <class Game, class Common>
+bool CPigVelmotImp::QueryBoth(unsigned id, const char* name, CInterfacePtr<Game>& game,
+                              CInterfacePtr<Common>& common) {
+    GetControls()->QueryControl(id, game);
+    GetControls()->QueryControl(id, common);
+    if (game && common) return true;
+    Trace("TarvekGame: the control %s lacks an interface\n", name);
+    game.Reset();
+    common.Reset();
+    GetControls()->DestroyControl(id);
+    return false;
+}
+
 std::unique_ptr<ITableControl> CPigVelmotImp::CreateTableControl() {
     if (!CheckTypeLibrary(LIBID_SEMBRALib, "SEMBRALib")) return nullptr;
-    if (!CreateHosted(CLSID_TarvekTable, kTableControlId, "Sembra.TarvekTable")) return nullptr;
+    if (!CreateHosted(CLSID_TarvekTable, kTableControlId, kTableName)) return nullptr;
     CInterfacePtr<ITarvekTable> game;
     CInterfacePtr<ICommTable> common;
-    GetControls()->QueryControl(kTableControlId, game);
-    GetControls()->QueryControl(kTableControlId, common);
-    if (!game || !common) {
-        Trace("TarvekGame: the table control lacks %s\n", game ? "ICommTable" : "ITarvekTable");
-        GetControls()->DestroyControl(kTableControlId);
-        return nullptr;
-    }
+    if (!QueryBoth(kTableControlId, kTableName, game, common)) return nullptr;
     return std::make_unique<CTableControlAdapter>(std::move(game), std::move(common),
                                                   *GetControls(), kTableControlId);
 }
 
 std::unique_ptr<IRulesControl> CPigVelmotImp::CreateRulesControl() {
     if (!CheckTypeLibrary(LIBID_TARVEKLib, "TARVEKLib")) return nullptr;
-    if (!CreateHosted(CLSID_Arithmetic, kRulesControlId, "Tarvek.Arithmetic")) return nullptr;
+    if (!CreateHosted(CLSID_Arithmetic, kRulesControlId, kRulesName)) return nullptr;
     CInterfacePtr<IArithmetic> game;
     CInterfacePtr<ICommArithmetic> common;
-    GetControls()->QueryControl(kRulesControlId, game);
-    GetControls()->QueryControl(kRulesControlId, common);
-    if (!game || !common) {
-        Trace("TarvekGame: the rules control lacks %s\n", game ? "ICommArithmetic" : "IArithmetic");
-        GetControls()->DestroyControl(kRulesControlId);
-        return nullptr;
-    }
+    if (!QueryBoth(kRulesControlId, kRulesName, game, common)) return nullptr;
     return std::make_unique<CRulesControlAdapter>(std::move(game), std::move(common));
 }
 

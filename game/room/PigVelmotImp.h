@@ -4,6 +4,7 @@
 // takes the dialogs' images from the table window's skin folder.
 #pragma once
 
+#include "InterfacePtr.h"
 #include "OrvPokeVelmotImp.h"
 
 #include <windows.h>
@@ -32,6 +33,11 @@ private:
     // The control in the table window's container, visible, with its window name; false (after
     // a debugger line) when it cannot be created.
     bool CreateHosted(const CLSID& clsid, unsigned id, const char* name);
+    // Both interfaces of the hosted control; false (its site destroyed, a debugger line) when
+    // either is missing.
+    template <class Game, class Common>
+    bool QueryBoth(unsigned id, const char* name, CInterfacePtr<Game>& game,
+                   CInterfacePtr<Common>& common);
 
     HMODULE m_skin = nullptr;
     std::string m_sSkinFolder;

@@ -46,6 +46,16 @@ public:
     int m_nCount = 3;
 };
 
+// Sets the table up for a counted player or a watcher and creates its controls; the log then
+// starts empty.
+void CreateFor(CPlayTable& table, CFakePlayTableHost& host, bool player) {
+    CPlayTableSetup setup;
+    setup.m_bPlayer = player;
+    table.SetSetup(setup);
+    ASSERT_EQ(table.Create(), 1);
+    host.m_log.clear();
+}
+
 // Me at seat 2 of desk 7, a counted player, with the three others seated; the table created.
 class PlayTableTest : public ::testing::Test {
 protected:
@@ -217,11 +227,7 @@ TEST_F(PlayTableTest, DealCountsAreClampedToTheCodeField) {
         CFakePlayTableHost host;
         host.m_pMe = host.m_app.Add(1, "me", "Me", 4, 0);
         CPlayTable table(host);
-        CPlayTableSetup setup;
-        setup.m_bPlayer = true;
-        table.SetSetup(setup);
-        ASSERT_EQ(table.Create(), 1);
-        host.m_log.clear();
+        CreateFor(table, host, true);
         std::vector<uint8_t> codes(row.size, Code(2, 9));
         table.DealMyCards(row.count, codes.empty() ? nullptr : codes.data(), codes.size());
         const auto dealt = Only(host.m_log, "table.AddCards");
@@ -312,11 +318,7 @@ TEST_F(PlayTableTest, SeatCardsAsATable) {
         host.m_app.Add(1002, "b", "B", 4, 0);
         host.m_app.Add(1003, "c", "C", 4, 1);
         CPlayTable table(host);
-        CPlayTableSetup setup;
-        setup.m_bPlayer = row.player;
-        table.SetSetup(setup);
-        ASSERT_EQ(table.Create(), 1);
-        host.m_log.clear();
+        CreateFor(table, host, row.player);
         const uint8_t codes[kPlayCodes] = {Code(1, 5), Code(1, 5), Code(1, 5), Code(1, 5)};
         table.OnSeatCards(row.seat, row.maxSeat, row.nextSeat, row.count, codes, sizeof codes);
         EXPECT_EQ(host.m_log, row.log) << row.what;
@@ -346,10 +348,7 @@ TEST_F(PlayTableTest, TimeOutPlaysOnlyForACountedPlayerAtLocationZeroInAHand) {
                 CFakePlayTableHost host;
                 host.m_pMe = host.m_app.Add(1, "me", "Me", 4, 0);
                 CPlayTable table(host);
-                CPlayTableSetup setup;
-                setup.m_bPlayer = player;
-                table.SetSetup(setup);
-                ASSERT_EQ(table.Create(), 1);
+                CreateFor(table, host, player);
                 table.MarkHandStarted();
                 if (inHand) {
                     const uint8_t codes[kDealCodes] = {Code(0, 2)};
@@ -426,9 +425,7 @@ TEST_F(PlayTableTest, AnEmptySeatShowsNoPerson) {
     host.m_app.Add(1001, "east", "East", 4, 3);
     host.m_app.Add(1009, "watcher", "W", 5, 2);
     CPlayTable table(host);
-    table.SetSetup(CPlayTableSetup());
-    ASSERT_EQ(table.Create(), 1);
-    host.m_log.clear();
+    CreateFor(table, host, false);
     for (short loc = 0; loc < 4; ++loc) table.UpdateSeat(loc);
     const CallLog expected = {
         "table.SetPersonLocation(0,0,me)", "table.SetPersonLocation(1,0,east)",

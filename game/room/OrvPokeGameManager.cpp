@@ -45,8 +45,8 @@ void COrvPokeGameManager::ReadSoundSetting() {
         if (RegQueryValueExA(key, nullptr, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
             (type == REG_SZ || type == REG_EXPAND_SZ)) {
             std::string buffer(size + 1, '\0');
-            if (RegQueryValueExA(key, nullptr, nullptr, &type,
-                                 reinterpret_cast<BYTE*>(&buffer[0]), &size) == ERROR_SUCCESS) {
+            if (RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(&buffer[0]),
+                                 &size) == ERROR_SUCCESS) {
                 text = buffer.c_str();
                 read = true;
             }

@@ -172,7 +172,6 @@ protected:
     void Trace(const char* format, ...);
 
 private:
-
     CLobbySettings& m_app;
     CSessionSettings m_settings;
     CJointSeats m_seats;

@@ -18,7 +18,6 @@ CRulesControlAdapter::~CRulesControlAdapter() {
     m_common.Reset();
 }
 
-
 void CRulesControlAdapter::SetSubType(short subtype) {
     CheckControlCall(m_common->SetSubType(subtype), "ICommArithmetic::SetSubType");
 }
@@ -29,12 +28,13 @@ void CRulesControlAdapter::StartOneTrick(short loc) {
     CheckControlCall(m_common->StartOneTrick(loc), "ICommArithmetic::StartOneTrick");
 }
 void CRulesControlAdapter::AddCardsToMyHand(short count, const card* cards) {
-    CheckControlCall(m_common->AddCardsToMyHand(count, Cards(cards)), "ICommArithmetic::AddCardsToMyHand");
+    CheckControlCall(m_common->AddCardsToMyHand(count, Cards(cards)),
+                     "ICommArithmetic::AddCardsToMyHand");
 }
 void CRulesControlAdapter::SetRecvCards(short loc, short maxLoc, short nextLoc, short count,
                                         const card* cards) {
     CheckControlCall(m_common->SetRecvCards(loc, maxLoc, nextLoc, count, Cards(cards)),
-          "ICommArithmetic::SetRecvCards");
+                     "ICommArithmetic::SetRecvCards");
 }
 short CRulesControlAdapter::GetHandNo() {
     short hand = 0;
@@ -42,9 +42,12 @@ short CRulesControlAdapter::GetHandNo() {
 }
 short CRulesControlAdapter::GetTrickNo() {
     short trick = 0;
-    return CheckControlCall(m_common->GetTrickNo(&trick), "ICommArithmetic::GetTrickNo") ? trick : 0;
+    return CheckControlCall(m_common->GetTrickNo(&trick), "ICommArithmetic::GetTrickNo") ? trick
+                                                                                         : 0;
 }
 short CRulesControlAdapter::IsShowChoice(short loc) {
     short show = 0;
-    return CheckControlCall(m_common->IsShowChoice(loc, &show), "ICommArithmetic::IsShowChoice") ? show : 0;
+    return CheckControlCall(m_common->IsShowChoice(loc, &show), "ICommArithmetic::IsShowChoice")
+               ? show
+               : 0;
 }

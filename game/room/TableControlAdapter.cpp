@@ -16,7 +16,9 @@ LONG_PTR Address(const void* pointer) { return reinterpret_cast<LONG_PTR>(pointe
 CTableControlAdapter::CTableControlAdapter(CInterfacePtr<ITarvekTable> game,
                                            CInterfacePtr<ICommTable> common,
                                            CControlContainer& controls, UINT controlId)
-    : m_game(std::move(game)), m_common(std::move(common)), m_controls(controls),
+    : m_game(std::move(game)),
+      m_common(std::move(common)),
+      m_controls(controls),
       m_nControlId(controlId) {}
 
 CTableControlAdapter::~CTableControlAdapter() {
@@ -31,7 +33,6 @@ bool CTableControlAdapter::Move(int x, int y, int cx, int cy) {
     if (window == nullptr) return false;
     return SetWindowPos(window, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
-
 
 void CTableControlAdapter::SetBkColor(long colour) {
     CheckControlCall(m_common->SetBkColor(colour), "ICommTable::SetBkColor");
@@ -48,7 +49,7 @@ void CTableControlAdapter::SetCardBitmap(intptr_t cards, intptr_t back) {
 void CTableControlAdapter::InitPoke(short xInter, short yInter, short high, short size,
                                     long colour) {
     CheckControlCall(m_common->InitPoke(xInter, yInter, high, size, static_cast<ULONG>(colour)),
-          "ICommTable::InitPoke");
+                     "ICommTable::InitPoke");
 }
 void CTableControlAdapter::SetBkBitmap(intptr_t bitmap) {
     CheckControlCall(m_common->SetBkBitmap(bitmap), "ICommTable::SetBkBitmap");
@@ -70,12 +71,13 @@ void CTableControlAdapter::HideStartSign() {
 }
 void CTableControlAdapter::AddCardsToMyHandWithSort_InDeal(short count, const card* cards) {
     CheckControlCall(m_common->AddCardsToMyHandWithSort_InDeal(count, Cards(cards)),
-          "ICommTable::AddCardsToMyHandWithSort_InDeal");
+                     "ICommTable::AddCardsToMyHandWithSort_InDeal");
 }
 void CTableControlAdapter::SetRecvCards(short loc, short count, const card* cards, short isAuto,
                                         short isSend, short isExchange, short isShuaiPai) {
-    CheckControlCall(m_common->SetRecvCards(loc, count, Cards(cards), isAuto, isSend, isExchange, isShuaiPai),
-          "ICommTable::SetRecvCards");
+    CheckControlCall(
+        m_common->SetRecvCards(loc, count, Cards(cards), isAuto, isSend, isExchange, isShuaiPai),
+        "ICommTable::SetRecvCards");
 }
 void CTableControlAdapter::StartChoice(short loc) {
     CheckControlCall(m_common->StartChoice(loc), "ICommTable::StartChoice");
@@ -88,7 +90,7 @@ void CTableControlAdapter::SetLeftCards(short loc, short count, const card* card
 }
 void CTableControlAdapter::SetPersonLocation(short loc, intptr_t icon, const void* person) {
     CheckControlCall(m_common->SetPersonLocation(loc, icon, Address(person)),
-          "ICommTable::SetPersonLocation");
+                     "ICommTable::SetPersonLocation");
 }
 void CTableControlAdapter::Setup() { CheckControlCall(m_common->Setup(), "ICommTable::Setup"); }
 void CTableControlAdapter::SetMyCardBitmap(intptr_t cards, intptr_t back) {
@@ -97,7 +99,7 @@ void CTableControlAdapter::SetMyCardBitmap(intptr_t cards, intptr_t back) {
 void CTableControlAdapter::InitTable_Avact(short seats, short isPlay, short pokeType,
                                            const char* path) {
     CheckControlCall(m_game->InitTable_Avact(seats, isPlay, pokeType, Address(path)),
-          "ITarvekTable::InitTable_Avact");
+                     "ITarvekTable::InitTable_Avact");
 }
 void CTableControlAdapter::SetListBitmap(intptr_t left, intptr_t mid, intptr_t right) {
     CheckControlCall(m_game->SetListBitmap(left, mid, right), "ITarvekTable::SetListBitmap");
@@ -111,5 +113,5 @@ void CTableControlAdapter::SetAvactItem(short loc, const void* item) {
 void CTableControlAdapter::PlayFlash(short sendLoc, short recvLoc, const void* item,
                                      const char* tip) {
     CheckControlCall(m_game->PlayFlash(sendLoc, recvLoc, Address(item), Address(tip)),
-          "ITarvekTable::PlayFlash");
+                     "ITarvekTable::PlayFlash");
 }

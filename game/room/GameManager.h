@@ -1,15 +1,16 @@
-// CGameManager: the game's manager of the table window's components: the table driver (its
-// session part) on top of the socket control, and the panes (score board, hand show board, chat,
-// person list). The table driver's controls come with their own components.
+// CGameManager: the game's manager of the table window's components: the table driver
+// (CPigVelmotImp, which hosts the table and rules controls) on top of the socket control, and the
+// panes (score board, hand show board, chat, person list). It creates, moves and skins them in
+// their fixed orders.
 #pragma once
 
 #include "OrvPokeGameManager.h"
 #include "GameChatImp.h"
 #include "HandTableShowBoardImp.h"
 #include "LobbyPersons.h"
-#include "OrvPokeVelmotImp.h"
 #include "OrvSockDispatch.h"
 #include "PigShowBoardImp.h"
+#include "PigVelmotImp.h"
 #include "TablePersonListImp.h"
 
 #include <memory>
@@ -20,23 +21,35 @@ class ITableTimers;
 class CGameManager : public COrvPokeGameManager {
 public:
     CGameManager() = default;
-    // The table driver goes first, then the socket (the base).
+    // The person list, the score board, the chat, the table driver, the hand show board; then
+    // the base (the socket closed, the bitmaps deleted, the socket released).
     ~CGameManager() override;
 
-    // The table driver for the lobby's sub type (not used to choose yet), and the panes over the
-    // lobby's persons.
+    // The panes over the lobby's persons (score board, hand show board, chat, person list, in
+    // this order) and the table driver; the sub type does not choose anything.
     void CreateVelmotImp(short subtype, CLobbySettings& app);
+    // "CARDS_LARGE", "CARDS_SMALL", "TABLE_BK2", "CARDS_BACK" from the skin, in this order.
+    void LoadBitmaps() override;
     // The panes' Create through the table window's host; the person list then registers its
-    // skin, the chat (none in review mode) gets the socket and registers its skin. 0 on failure.
+    // skin, the chat (none in review mode: 1) gets the socket and registers its skin. 0 on failure.
     int CreateShowBoard(IRoomHost& host);
+    int CreateHandShowBoard(IRoomHost& host);
     int CreatePersonList(IRoomHost& host);
     int CreateChat(IRoomHost& host);
-    // The chat (the hand show board in review mode), the score board and the person list.
+    // The chat (the hand show board in review mode), the score board, the table driver and the
+    // person list.
     void ApplyPaneSkins();
-    // The table driver's Create; outside review mode it gets the socket and connects. Gives 0
-    // when there is no table driver, its Create fails or (outside review mode) no socket exists.
-    int CreateTableDriver(HWND parent, ITableTimers& timers);
-    COrvPokeVelmotImp* GetTableDriver() const { return m_pTableDriver.get(); }
+    void ReapplyChatSkin();
+    // The table driver: its show boards, its Create (0 at once when it fails), its panes; outside
+    // review mode the socket and the connection (0 when there is no socket); then the sound
+    // switch. The stored hand of review mode is not loaded yet.
+    int CreateTableDriver(HWND parent, CControlContainer& controls, ITableTimers& timers);
+    void MoveHandShowBoard(int x, int y, int cx, int cy);
+    void MoveShowBoard(int x, int y, int cx, int cy);
+    void MoveTableDriver(int x, int y, int cx, int cy);
+    void MoveChat(int x, int y, int cx, int cy);
+
+    CPigVelmotImp* GetTableDriver() const { return m_pTableDriver.get(); }
     CPigShowBoardImp* GetShowBoard() const { return m_pShowBoard.get(); }
     // Null in review mode.
     CGameChatImp* GetChat() const { return g_bReviewMode ? nullptr : m_pChat.get(); }
@@ -52,5 +65,5 @@ private:
     std::unique_ptr<CHandTableShowBoardImp> m_pHandShowBoard;
     std::unique_ptr<CGameChatImp> m_pChat;
     std::unique_ptr<CTablePersonListImp> m_pPersonList;
-    std::unique_ptr<COrvPokeVelmotImp> m_pTableDriver;
+    std::unique_ptr<CPigVelmotImp> m_pTableDriver;
 };

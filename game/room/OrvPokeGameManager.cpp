@@ -1,15 +1,24 @@
-// COrvPokeGameManager: creating and closing the socket control.
+// COrvPokeGameManager: the socket control, the skin's bitmaps and the sound setting.
 #include "OrvPokeGameManager.h"
 
 #include "ControlContainer.h"
 #include "OrvSockDispatch.h"
 #include "OrvSockIds.h"
 #include "RoomIds.h"
+#include "SoundSetting.h"
 
 #include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr char kSoundSettingKey[] = "Software\\dremlo\\insound";
+
+}  // namespace
 
 COrvPokeGameManager::~COrvPokeGameManager() {
     CloseSocket();
+    DeleteBitmaps();
     m_pSocket.Reset();
     if (m_pControls != nullptr) m_pControls->DestroyControl(kSocketControlId);
     m_wndSocket.DestroyWindow();
@@ -19,7 +28,36 @@ void COrvPokeGameManager::CloseSocket() {
     if (m_pSocket) COrvSockDispatch(m_pSocket.Get()).Close();
 }
 
+void COrvPokeGameManager::DeleteBitmaps() {
+    for (HBITMAP* bitmap : {&g_hCardsLarge, &g_hCardsBack, &g_hCardsSmall, &g_hTableBk}) {
+        if (*bitmap != nullptr) DeleteObject(*bitmap);
+        *bitmap = nullptr;
+    }
+}
+
+void COrvPokeGameManager::ReadSoundSetting() {
+    HKEY key = nullptr;
+    std::string text;
+    bool read = false;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSoundSettingKey, 0, KEY_QUERY_VALUE, &key) ==
+        ERROR_SUCCESS) {
+        DWORD type = 0, size = 0;
+        if (RegQueryValueExA(key, nullptr, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+            (type == REG_SZ || type == REG_EXPAND_SZ)) {
+            std::string buffer(size + 1, '\0');
+            if (RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(&buffer[0]),
+                                 &size) == ERROR_SUCCESS) {
+                text = buffer.c_str();
+                read = true;
+            }
+        }
+        RegCloseKey(key);
+    }
+    m_nSound = SoundSwitchFromSetting(read ? &text : nullptr);
+}
+
 bool COrvPokeGameManager::CreateSocket(CControlContainer& controls, short seatCount) {
+    LoadBitmaps();
     m_pControls = &controls;
     g_nSeatNum = seatCount;
     m_pSocket.Reset();

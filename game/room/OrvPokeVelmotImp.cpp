@@ -1,8 +1,9 @@
-// COrvPokeVelmotImp: the session part of the table driver and its partial answers for the
-// components that are not built yet.
+// COrvPokeVelmotImp: the table driver's session part, its hosting of the play table and its
+// partial answers for the components that are not built yet.
 #include "OrvPokeVelmotImp.h"
 
 #include "ChatMessageHeader.h"
+#include "ControlContainer.h"
 #include "GbkText.h"
 #include "LobbySettings.h"
 #include "SessionTexts.h"
@@ -22,17 +23,19 @@ void COrvPokeVelmotImp::SetTableSettings(const CSessionSettings& settings,
 }
 
 COrvPokeVelmotImp::~COrvPokeVelmotImp() {
-    // The session goes before the socket it calls; the pending notice and the message dialog
-    // go with the notices.
+    // The exit question and the controls first; the session before the socket it calls; the
+    // pending notice and the message dialog go with the notices, before the socket.
     CloseExitQuestion();
     m_leave.SetSession(nullptr);
+    m_playTable.ReleaseControls();
     m_pSession.reset();
-    m_pSocket.reset();
     m_pNotices.reset();
+    m_pSocket.reset();
 }
 
-int COrvPokeVelmotImp::Create(HWND parent, ITableTimers& timers) {
+int COrvPokeVelmotImp::Create(HWND parent, CControlContainer& controls, ITableTimers& timers) {
     m_parent = parent;
+    m_pControls = &controls;
     m_pTimers = &timers;
     m_pNotices = std::make_unique<CTableNotices>(parent);
     m_reviewPorts.SetWindow(parent, m_pNotices.get());
@@ -42,7 +45,21 @@ int COrvPokeVelmotImp::Create(HWND parent, ITableTimers& timers) {
     m_review.SetPorts(ports);
     if (!m_settings.m_bReviewMode)
         m_pNotices->ShowPendingNotice(kTextConnecting, kConnectingNoticeMs);
-    return 1;
+    return m_playTable.Create();
+}
+
+void COrvPokeVelmotImp::SetPlayTableSetup(const CPlayTableSetup& setup) {
+    m_playTable.SetSetup(setup);
+}
+
+void COrvPokeVelmotImp::AttachShowBoards(COrvPokeShowBoardImp* board, COrvPokeShowBoardImp*) {
+    m_pBoard = board;
+    m_playTable.SetPanes(m_pBoard, m_pChat);
+}
+
+void COrvPokeVelmotImp::SetCountedPlayer(bool player) {
+    m_bCountedPlayer = player;
+    m_playTable.SetCountedPlayer(player);
 }
 
 void COrvPokeVelmotImp::SetSocket(IDispatch* socket) {
@@ -67,6 +84,7 @@ void COrvPokeVelmotImp::SetSocket(IDispatch* socket) {
 void COrvPokeVelmotImp::SetPanes(COrvChatImp* chat, COrvPersonListImp* personList) {
     m_pChat = chat;
     m_pPersonList = personList;
+    m_playTable.SetPanes(m_pBoard, m_pChat);
 }
 
 void COrvPokeVelmotImp::SetDialogColors(const CDialogColors& colours) {
@@ -120,6 +138,8 @@ void COrvPokeVelmotImp::OnStartResult(short code) {
     Trace("table: start result %d", code);
     if (m_pNotices) m_pNotices->ClosePendingNotice();
     if (code == 0) {
+        // As on every path that ends the game: no reconnection from here on.
+        if (m_pSession) m_pSession->SetLeaving();
         if (m_pNotices) m_pNotices->ShowTableMessage(kTextNetworkGameOver);
     } else if (code == 2 && m_pSession) {
         m_pSession->SetRecovering(true);
@@ -148,8 +168,7 @@ void COrvPokeVelmotImp::CloseExitQuestion() {
     if (m_pExitQuestions != nullptr) m_pExitQuestions->CloseExitQuestion();
 }
 
-// Partial: the table control is not built; the seats to update are recorded.
-void COrvPokeVelmotImp::UpdateSeat(short loc) { m_partial.m_updatedSeats.push_back(loc); }
+void COrvPokeVelmotImp::UpdateSeat(short loc) { m_playTable.UpdateSeat(loc); }
 
 void COrvPokeVelmotImp::CloseGame() {
     const HWND frame = m_parent != nullptr ? GetAncestor(m_parent, GA_ROOT) : nullptr;
@@ -177,13 +196,29 @@ void COrvPokeVelmotImp::ShowChatText(const char* text, int16_t firstMark, int16_
         Trace("chat (no pane): %s", line.m_szText);
 }
 
-// Partial: the skin sounds come with the skin of the table window.
-void COrvPokeVelmotImp::PlaySkinSound(const char*) {}
-
 // Partial: the play table is not built; its messages are recorded.
 void COrvPokeVelmotImp::OnGameMessage(uint16_t id, const uint8_t*, size_t) {
     m_partial.m_gameMessageIds.push_back(id);
 }
+
+IOrvSock* COrvPokeVelmotImp::GetSocket() { return m_pSocket.get(); }
+
+void COrvPokeVelmotImp::ClosePendingNotice() {
+    if (m_pNotices) m_pNotices->ClosePendingNotice();
+}
+
+void COrvPokeVelmotImp::ShowTimedNotice(const char* text, int milliseconds) {
+    if (m_pNotices) m_pNotices->ShowTimedNotice(text, milliseconds);
+}
+
+void COrvPokeVelmotImp::ShowMessageBox(const char* text) {
+    if (m_messageBoxHook)
+        m_messageBoxHook(text);
+    else
+        MessageBoxA(m_parent, text, " ", MB_OK);
+}
+
+void COrvPokeVelmotImp::WriteDebugOutput(const char* text) { Trace("%s", text); }
 
 void COrvPokeVelmotImp::Trace(const char* format, ...) {
     char text[256];
@@ -191,5 +226,8 @@ void COrvPokeVelmotImp::Trace(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    if (m_pNotices) m_pNotices->WriteDebugOutput(text);
+    if (m_pNotices)
+        m_pNotices->WriteDebugOutput(text);
+    else
+        OutputDebugStringA(text);
 }

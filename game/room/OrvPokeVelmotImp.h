@@ -1,12 +1,12 @@
-// COrvPokeVelmotImp: the table driver (the table window's play table), so far its session part:
-// it owns the session engine, hands it the socket control's events and the table window's
-// timers, and answers what the session asks of the table.
+// COrvPokeVelmotImp: the table driver (the table window's play table). It owns the session
+// engine, hands it the socket control's events and the table window's timers, and answers what
+// the session asks of the table; it hosts the table and rules controls through its play table
+// (CPlayTable), whose host it is. The game's CPigVelmotImp creates the two controls.
 //
-// Not built yet, and marked "partial" where the session reaches them: the table control and the
-// rules control with the play table's game messages, the avatars and magic actions (the
-// Partial* stand-ins record what they receive) and the skin sounds. Leaving and exit requests are
-// CTableLeave's (TableLeave.h).
-// The chat and person-list panes are the game manager's, handed over by SetPanes.
+// Not built yet, and marked "partial" where the session reaches them: the play table's game
+// messages and the avatar and action catalogues (the Partial* stand-ins record what they
+// receive). Leaving and exit requests are CTableLeave's (TableLeave.h). The chat, score-board and
+// person-list panes are the game manager's, handed over by SetPanes and AttachShowBoards.
 #pragma once
 
 #include "DriverReviewPorts.h"
@@ -16,6 +16,7 @@
 #include "OrvPersonListImp.h"
 #include "OrvSessionDriver.h"
 #include "PartialPeers.h"
+#include "PlayTable.h"
 #include "TableLeave.h"
 #include "TableNotices.h"
 #include "TrickReview.h"
@@ -23,14 +24,17 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CControlContainer;
 class CLobbySettings;
+class COrvPokeShowBoardImp;
 class COrvSockDispatch;
 
-class COrvPokeVelmotImp : public IOrvPokeVelmot, public ITableLeaveHost {
+class COrvPokeVelmotImp : public IOrvPokeVelmot, public ITableLeaveHost, protected IPlayTableHost {
 public:
     // app: the lobby's data, which holds the persons and the server address.
     explicit COrvPokeVelmotImp(CLobbySettings& app);
@@ -38,9 +42,22 @@ public:
     COrvPokeVelmotImp(const COrvPokeVelmotImp&) = delete;
     COrvPokeVelmotImp& operator=(const COrvPokeVelmotImp&) = delete;
 
-    // The table window is the parent of the dialogs and its timers are the session's. Shows the
-    // connecting notice outside review mode. Gives 1 (the controls are not created yet).
-    int Create(HWND parent, ITableTimers& timers);
+    // The table window is the parent of the dialogs and of the two controls (made in its
+    // container) and its timers are the session's. Shows the connecting notice outside review
+    // mode, then creates and sets up the table and rules controls. 1 when both exist, else 0.
+    int Create(HWND parent, CControlContainer& controls, ITableTimers& timers);
+    // What the table control is set up with (the skin's pieces, the lobby's values), before Create.
+    void SetPlayTableSetup(const CPlayTableSetup& setup);
+    // The score board and, in review mode, the hand show board (else null).
+    void AttachShowBoards(COrvPokeShowBoardImp* board, COrvPokeShowBoardImp* handBoard);
+    // The person-list element's head icons (may be null: no icons).
+    void SetHeadIcons(const IHeadIconSource* icons) { m_playTable.SetHeadIcons(icons); }
+    // The sound switch (0 silences the skin's sounds).
+    void SetSound(int sound) { m_playTable.SetSound(sound); }
+    // Moves the table control's window; false when it has none. The rules control never moves.
+    bool Move(int x, int y, int cx, int cy) { return m_playTable.Move(x, y, cx, cy); }
+    // No visible effect.
+    void ApplySkin() {}
     // The game manager's table settings, given before Create.
     void SetTableSettings(const CSessionSettings& settings, const CJointSeats& seats);
     // The socket control's dispatch interface (the driver holds its own reference); the session
@@ -51,7 +68,49 @@ public:
     // SetSocket; the session offers them its messages.
     void SetPanes(COrvChatImp* chat, COrvPersonListImp* personList);
     // The folder of the dialogs' images.
-    std::string GetImageFolder() const;
+    virtual std::string GetImageFolder() const;
+    // For tests: message boxes go here instead of a modal box.
+    void SetMessageBoxHook(std::function<void(const char*)> hook) { m_messageBoxHook = hook; }
+
+    // Turn flow and relays of the play table (CPlayTable says what each does).
+    void OnStartPlay(short firstSeat) { m_playTable.OnStartPlay(firstSeat); }
+    void DealMyCards(short count, const uint8_t* codes, size_t codesSize) {
+        m_playTable.DealMyCards(count, codes, codesSize);
+    }
+    void OnSeatCards(short seat, short maxSeat, short nextSeat, short count, const uint8_t* codes,
+                     size_t codesSize) {
+        m_playTable.OnSeatCards(seat, maxSeat, nextSeat, count, codes, codesSize);
+    }
+    // The table control's TimeOut event.
+    void OnTimeOut(short loc) { m_playTable.OnTimeOut(loc); }
+    void SetLeftCards(short seat, short count, const uint8_t* codes, size_t codesSize) {
+        m_playTable.SetLeftCards(seat, count, codes, codesSize);
+    }
+    // The rules control's StartNewHand event.
+    void StartOneTrick(short loc) { m_playTable.StartOneTrick(loc); }
+    void SetupTable() { m_playTable.SetupTable(); }
+    void SetMyCardBitmap(HBITMAP bitmap) {
+        m_playTable.SetMyCardBitmap(reinterpret_cast<intptr_t>(bitmap));
+    }
+    void SendChat(const CChatTextStyle& style, long flag, const char* text) {
+        m_playTable.SendChat(style, flag, text);
+    }
+    void SetAvactItem(short seat, const CAvact_Adv_Item* item) {
+        m_playTable.SetAvactItem(seat, item);
+    }
+    void PlayMagicAction(int32_t senderId, int32_t receiverId, short kind, const CActionItem* item,
+                         const char* words) {
+        m_playTable.PlayMagicAction(senderId, receiverId, kind, item, words);
+    }
+    void PlayPersonAction(int32_t personId, const CActionItem* item, const char* words) {
+        m_playTable.PlayPersonAction(personId, item, words);
+    }
+    void SendMagicAction(int32_t receiverId, short kind, const CActionItem* item,
+                         const char* words) {
+        m_playTable.SendMagicAction(receiverId, kind, item, words);
+    }
+    CPlayTable& GetPlayTable() { return m_playTable; }
+    HWND GetParentWnd() const { return m_parent; }
 
     // The first connection and every reconnection.
     virtual void ConnectServer();
@@ -60,7 +119,7 @@ public:
     virtual void OnReceiveData(const uint8_t* data, size_t length);
     // Every table-window timer the window does not keep.
     virtual void OnTableTimer(unsigned id);
-    void RestartKeepAlive();
+    void RestartKeepAlive() override;
 
     // The session's state, read by the main frame's close rules and by tests.
     COrvSessionDriver* GetSession() const { return m_pSession.get(); }
@@ -86,9 +145,9 @@ public:
     void AddChatLine(const CChatTextStyle& style, const char* text) override;
     void ShowChatText(const char* text, int16_t firstMark, int16_t secondMark,
                       const CActionItem* item) override;
-    void PlaySkinSound(const char* name) override;
-    int GetHeadIconCount() override { return 0; }
-    void SetCountedPlayer(bool player) override { m_bCountedPlayer = player; }
+    void PlaySkinSound(const char* name) override { m_playTable.PlaySkinSound(name); }
+    int GetHeadIconCount() override { return m_playTable.GetHeadIconCount(); }
+    void SetCountedPlayer(bool player) override;
     void OnGameMessage(uint16_t id, const uint8_t* body, size_t size) override;
     // Review mode's step timer: the next stored play, and whether plays remain.
     bool OnReviewStep() override { return ReviewStepForward(); }
@@ -119,23 +178,21 @@ public:
     // Partial: what reached the components that are not built yet.
     struct CPartialRecord {
         std::vector<uint16_t> m_gameMessageIds;  // the play table's messages
-        std::vector<short> m_updatedSeats;       // the table control's seats
     };
     const CPartialRecord& GetPartialRecord() const { return m_partial; }
-    // A hand has started at this table (the play table sets it; it is not built yet).
-    bool IsGameStarted() const { return m_bGameStarted; }
+    // A hand has started at this table.
+    bool IsGameStarted() const { return m_playTable.IsGameStarted(); }
 
     // Leaving, exit requests and their answers (the leave dialog and the exit question use it).
     CTableLeave& GetLeave() { return m_leave; }
     // The table window's exit question (CExitTimerDialog), given after Create; none: questions
     // are only written to the debugger output.
     void SetExitQuestions(IExitQuestions* questions) { m_pExitQuestions = questions; }
-    // A hand is running for me (the play table sets it at the hand's start and end).
-    bool IsInHand() const { return m_bInHand; }
-    void SetInHand(bool inHand) { m_bInHand = inHand; }
+    // A hand is running for me (from my deal to the hand's score).
+    bool IsInHand() const { return m_playTable.IsInHand(); }
     // The sound switch (1 on, 0 off), read from the user's settings at start-up.
-    int GetSoundFlag() const { return m_bSoundOn; }
-    void SetSoundFlag(int on) { m_bSoundOn = on; }
+    int GetSoundFlag() const { return m_playTable.GetSound(); }
+    void SetSoundFlag(int on) { m_playTable.SetSound(on); }
 
     // ITableLeaveHost
     bool IsCountedPlayer() override { return m_bCountedPlayer; }
@@ -143,32 +200,45 @@ public:
     void OpenExitQuestion(const CExitQuestion& question) override;
     void CloseExitQuestion() override;
 
-private:
+protected:
+    // IPlayTableHost (the game's driver creates the two controls; GetMe is above).
+    IVelmotApp& GetApp() override { return m_persons; }
+    IOrvSock* GetSocket() override;
+    void ClosePendingNotice() override;
+    void ShowTimedNotice(const char* text, int milliseconds) override;
+    void ShowMessageBox(const char* text) override;
+    void PlaySkinWave(const char*) override {}
+    void WriteDebugOutput(const char* text) override;
+
+    CControlContainer* GetControls() const { return m_pControls; }
     void Trace(const char* format, ...);
 
+private:
     CLobbySettings& m_app;
     CSessionSettings m_settings;
     CJointSeats m_seats;
     HWND m_parent = nullptr;
+    CControlContainer* m_pControls = nullptr;
     ITableTimers* m_pTimers = nullptr;
     std::unique_ptr<CTableNotices> m_pNotices;
     std::unique_ptr<COrvSockDispatch> m_pSocket;
     CLobbyPersons m_persons;
     COrvChatImp* m_pChat = nullptr;
     COrvPersonListImp* m_pPersonList = nullptr;
+    COrvPokeShowBoardImp* m_pBoard = nullptr;
     CPartialAvatars m_avatars;
     CPartialActions m_actions;
     std::unique_ptr<COrvSessionDriver> m_pSession;
     short m_nLastStartResult = -1;
     int m_nStartResultCount = 0;
     bool m_bCountedPlayer = false;
-    bool m_bGameStarted = false;
-    bool m_bInHand = false;
-    int m_bSoundOn = 1;
     IExitQuestions* m_pExitQuestions = nullptr;
     // After the session, which it calls; it is told when the session is replaced.
     CTableLeave m_leave{*this, nullptr};
     CPartialRecord m_partial;
     CDriverReviewPorts m_reviewPorts;
     CTrickReview m_review;
+    std::function<void(const char*)> m_messageBoxHook;
+    // Last: its controls go before the session and the socket.
+    CPlayTable m_playTable{*this};
 };

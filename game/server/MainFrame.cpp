@@ -124,6 +124,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     InstallTestTimerPeriods(*m_pTableWnd);
     m_pTableWnd->SetSkinLibrary(m_app.GetSkinLibrary());
     m_pTableWnd->SetPersonListElement(m_app.GetPersonListElement());
+    m_pTableWnd->SetHeadIconSource(&m_app.GetHeadIconSource());
     if (m_pTableWnd->CreateTableWnd(m_hWnd, client, kTableWindowId))
         m_pTableWnd->InitPanes();
     else

@@ -9,6 +9,9 @@
 #include "RoomTexts.h"
 #include "TableNotices.h"
 
+#include "sembra.h"
+#include "tarvek.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -85,6 +88,11 @@ void CTableWnd::SetPersonListElement(CPersonListShowElements* element) {
     if (m_pRoomHost) m_pRoomHost->SetPersonListElement(element);
 }
 
+void CTableWnd::SetMessageBoxHook(std::function<void(const char*)> hook) {
+    m_messageBoxHook = hook;
+    if (m_pRoomHost) m_pRoomHost->SetMessageBoxHook(hook);
+}
+
 void CTableWnd::RouteControlEvents() {
     CEventRouter& events = m_pControls->Events();
     events.On(kPersonListControlId, kListEventMenu,
@@ -114,17 +122,72 @@ void CTableWnd::RouteControlEvents() {
     events.On(kChatControlId, kChatEventSave, [this](const CEventArgs&) {
         if (CGameChatImp* chat = m_pGameManager->GetChat()) chat->SaveChatRecord();
     });
-    // The magic action chosen in a chat line plays on the table control, which is not built.
-    events.On(kChatControlId, kChatEventAction, [](const CEventArgs&) {
-        OutputDebugStringA(
-            "TarvekGame: a chat line's magic action (the table control is not built)\n");
+    events.On(kChatControlId, kChatEventAction, [this](const CEventArgs& args) {
+        OnChatAction(reinterpret_cast<const CActionItem*>(args.Pointer(0)));
     });
+    RoutePlayTableEvents();
+}
+
+// Partial: the other events of the two controls (plays, deal, expose, trick review, set-up,
+// actions) come with the game's messages; they are ignored until then.
+void CTableWnd::RoutePlayTableEvents() {
+    CEventRouter& events = m_pControls->Events();
+    events.On(kTableControlId, DISPID_TABLE_TIMEOUT,
+              [this](const CEventArgs& args) { OnTableTimeOut(args.Short(0, -1)); });
+    events.On(kRulesControlId, DISPID_ARITHMETIC_STARTNEWHAND,
+              [this](const CEventArgs& args) { OnRulesStartNewHand(args.Short(0, -1)); });
+}
+
+void CTableWnd::OnTableTimeOut(short loc) {
+    if (CPigVelmotImp* driver = GetTableDriver()) driver->OnTimeOut(loc);
+}
+
+void CTableWnd::OnRulesStartNewHand(short firstLoc) {
+    if (CPigVelmotImp* driver = GetTableDriver()) driver->StartOneTrick(firstLoc);
+}
+
+// A chat line's magic action plays from the watchers' place to everybody, without a tip.
+void CTableWnd::OnChatAction(const CActionItem* item) {
+    CPigVelmotImp* driver = GetTableDriver();
+    ITableControl* table = driver ? driver->GetPlayTable().GetTableControl() : nullptr;
+    if (table == nullptr) {
+        OutputDebugStringA("TarvekGame: a chat line's magic action without a table control\n");
+        return;
+    }
+    table->PlayFlash(5, -1, item, nullptr);
+}
+
+CPlayTableSetup CTableWnd::MakePlayTableSetup() const {
+    CPlayTableSetup setup;
+    setup.m_nSeatNum = m_app.m_nSeatNum;
+    setup.m_bPlayer = m_app.m_bPlayer != 0;
+    setup.m_nSubType = m_app.m_nSubType;
+    setup.m_nPlayTime = m_app.m_nPlayTime;
+    setup.m_nBkColour = m_skinPieces.m_nBkColour;
+    auto handle = [](HGDIOBJ object) { return reinterpret_cast<intptr_t>(object); };
+    setup.m_hCardsLarge = handle(CGameManager::g_hCardsLarge);
+    setup.m_hCardsBack = handle(CGameManager::g_hCardsBack);
+    setup.m_hCardsSmall = handle(CGameManager::g_hCardsSmall);
+    setup.m_hTableBk = handle(CGameManager::g_hTableBk);
+    setup.m_hListLeft = handle(m_skinPieces.m_hListLeft);
+    setup.m_hListMid = handle(m_skinPieces.m_hListMid);
+    setup.m_hListRight = handle(m_skinPieces.m_hListRight);
+    for (size_t i = 0; i < setup.m_corners.size(); ++i)
+        setup.m_corners[i] = handle(m_skinPieces.m_corners[i]);
+    setup.m_sAdvUrl = m_app.m_sTableAdvUrl;
+    const std::string& folder = m_skinPieces.m_sSkinFolder;
+    const size_t slash = folder.rfind('\\');
+    setup.m_sProgramFolder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
+    setup.m_sResourcePath = m_app.m_sDllFileName;
+    return setup;
 }
 
 void CTableWnd::InitPanes() {
     if (m_bPanesCreated || !m_pGameManager) return;
     m_bPanesCreated = true;
     CGameManager& manager = *m_pGameManager;
+    m_skinPieces.Load(m_skin);
+    manager.SetSkinModule(m_skin);
     manager.CreateVelmotImp(m_app.m_nSubType, m_app);
     manager.SetGameTypes(m_app.m_nServiceType, m_app.m_nGameType, m_app.m_nSubType);
     manager.SetPlayFlag(m_app.m_bPlayer != 0);
@@ -153,14 +216,23 @@ void CTableWnd::InitPanes() {
             chat->SetChatLogPath(path);
         }
     }
-    if (!manager.CreateTableDriver(m_hWnd, m_timers)) m_app.m_bStartupFailed = 1;
-    COrvPokeVelmotImp* driver = GetTableDriver();
+    if (CPigVelmotImp* driver = manager.GetTableDriver()) {
+        driver->SetPlayTableSetup(MakePlayTableSetup());
+        driver->SetSkinModule(m_skin);
+        driver->SetSkinFolder(m_skinPieces.m_sSkinFolder);
+        driver->SetHeadIcons(m_pHeadIcons);
+        if (m_messageBoxHook) driver->SetMessageBoxHook(m_messageBoxHook);
+    }
+    if (!manager.CreateTableDriver(m_hWnd, *m_pControls, m_timers)) m_app.m_bStartupFailed = 1;
+    CPigVelmotImp* driver = GetTableDriver();
     if (driver != nullptr && driver->GetNotices() != nullptr) {
         m_pExitQuestions =
             std::make_unique<CExitQuestions>(m_hWnd, *driver->GetNotices(), driver->GetLeave());
         driver->SetExitQuestions(m_pExitQuestions.get());
     }
     manager.ApplyPaneSkins();
+    if (driver != nullptr && m_skin != nullptr)
+        driver->SetDialogColors(m_skinPieces.m_dialogColours);
     PlacePanes();
 }
 
@@ -177,6 +249,10 @@ void CTableWnd::PlacePanes() {
     const int right = std::min(width, RightColumnWidth(GetSystemMetrics(SM_CXSCREEN)));
     const int x = width - right;
     const int boardHeight = height * 3 / 10, listHeight = height * 3 / 10;
+    const CTableSkinPieces& skin = m_skinPieces;
+    m_pGameManager->MoveTableDriver(skin.m_nInsetLeft, skin.m_nInsetTop,
+                                    x - skin.m_nInsetRight - skin.m_nInsetLeft,
+                                    height - skin.m_nInsetBottom - skin.m_nInsetTop);
     if (CPigShowBoardImp* board = m_pGameManager->GetShowBoard())
         board->Move(x, 0, right, boardHeight);
     if (CTablePersonListImp* list = m_pGameManager->GetPersonList())
@@ -229,7 +305,7 @@ void CTableWnd::OnMagicActionCommand() {
     OutputDebugStringA("TarvekGame: magic action chosen (the picker is not built)\n");
 }
 
-COrvPokeVelmotImp* CTableWnd::GetTableDriver() const {
+CPigVelmotImp* CTableWnd::GetTableDriver() const {
     return m_pGameManager ? m_pGameManager->GetTableDriver() : nullptr;
 }
 

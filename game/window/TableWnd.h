@@ -1,21 +1,25 @@
 // CTableWnd: the game's table window, the main frame's only child. It is the parent and the one
 // event sink of the hosted controls and owns the game manager; it hosts the socket control, the
-// table driver's session and the three panes of the right column (score board, person list,
-// chat), routes their events and hands every timer but its own 230 to the driver. The skinned
-// frame and its layout, and the table and rules controls, come with their own parts.
+// play table (the table driver with the table and rules controls) and the three panes of the
+// right column (score board, person list, chat), routes their events and hands every timer but
+// its own 230 to the driver. The skinned frame and its layout come with their own part.
 #pragma once
 
 #include "ExitQuestions.h"
 #include "GameManager.h"
 #include "TableRoomHost.h"
+#include "TableSkinPieces.h"
 #include "TableTimers.h"
 #include "Window.h"
 
+#include <functional>
 #include <memory>
 
+class CActionItem;
 class CControlContainer;
 class CEventArgs;
 class CLobbySettings;
+class IHeadIconSource;
 
 class CTableWnd : public CWindow {
 public:
@@ -26,12 +30,14 @@ public:
 
     // The child window of the main frame (id 0x8100), visible, filling rect.
     bool CreateTableWnd(HWND parent, const RECT& rect, UINT id);
-    // The start of the table: the table driver, the socket control and the connection to the
-    // game server. A failure sets the lobby data's start-up-failed flag. Runs once.
+    // The start of the table, in its fixed order: the table driver, the socket control, the
+    // score board, the person list and its columns, the chat, the table driver's controls and
+    // connection, the panes' skins, the dialog colours. A failure sets the lobby data's
+    // start-up-failed flag; the remaining steps still run. Runs once.
     void InitPanes();
 
     CGameManager* GetGameManager() const { return m_pGameManager.get(); }
-    COrvPokeVelmotImp* GetTableDriver() const;
+    CPigVelmotImp* GetTableDriver() const;
     CControlContainer* GetControls() const { return m_pControls.get(); }
     // Other players' exit requests as the table shows them (one question at a time).
     CExitQuestions* GetExitQuestions() const { return m_pExitQuestions.get(); }
@@ -40,6 +46,11 @@ public:
     void SetSkinLibrary(HMODULE skin);
     // The loaded person-list skin element the person list takes its look from; before InitPanes.
     void SetPersonListElement(CPersonListShowElements* element);
+    // The person-list element's head icons the seats show (null: none); before InitPanes.
+    void SetHeadIconSource(const IHeadIconSource* icons) { m_pHeadIcons = icons; }
+    const CTableSkinPieces& GetSkinPieces() const { return m_skinPieces; }
+    // For tests: message boxes of the table driver and the panes go here.
+    void SetMessageBoxHook(std::function<void(const char*)> hook);
     // The person the magic-action picker would be for (the person list's last event), and how
     // many times the menu's "魔法动作" reached the window (the picker is not built yet).
     CPersonRecord* GetSelectedPerson() const { return m_pSelectedPerson; }
@@ -62,10 +73,18 @@ protected:
     void OnListSelect(CPersonRecord* person) { m_pSelectedPerson = person; }
     void OnListChatTo(CPersonRecord* person);
     void OnChatSend(const CChatTextStyle* style, long flag, const char* text);
+    void OnChatAction(const CActionItem* item);
     void OnMagicActionCommand();
+    // The table control's events (control 32770) and the rules control's (32769).
+    void OnTableTimeOut(short loc);
+    void OnRulesStartNewHand(short firstLoc);
 
 private:
     void RouteControlEvents();
+    void RoutePlayTableEvents();
+    // What the table control is set up with: the skin's pieces, the manager's bitmaps and the
+    // lobby's values.
+    CPlayTableSetup MakePlayTableSetup() const;
     // Until the window's frame and layout are built: the table area on the left, and a right
     // column split into score board, person list and chat from the top.
     void PlacePanes();
@@ -81,6 +100,9 @@ private:
     std::unique_ptr<CExitQuestions> m_pExitQuestions;
     HMODULE m_skin = nullptr;
     CPersonListShowElements* m_pPersonListElement = nullptr;  // the application's
+    const IHeadIconSource* m_pHeadIcons = nullptr;
+    CTableSkinPieces m_skinPieces;
+    std::function<void(const char*)> m_messageBoxHook;
     CPersonRecord* m_pSelectedPerson = nullptr;
     int m_nMagicActionCommands = 0;
     bool m_bPanesCreated = false;

@@ -10,7 +10,7 @@
 #include "LeaveDialogIds.h"
 #include "LobbySettings.h"
 #include "MessageIds.h"
-#include "OrvPokeVelmotImp.h"
+#include "PigVelmotImp.h"
 #include "ScreenCapture.h"
 #include "SessionTestSupport.h"
 #include "SetDialog.h"
@@ -539,7 +539,7 @@ TEST(SetDialog, TheSoundSwitchGoesToTheRegistryAndBack) {
 
 TEST(SetDialog, ADriversFlagStartsTheSwitchAndOkSetsItBack) {
     CLobbySettings settings;
-    COrvPokeVelmotImp driver(settings);
+    CPigVelmotImp driver(settings);
     driver.SetSoundFlag(0);
     CFrameWindow table;
     CSetDialog dialog;
@@ -557,7 +557,7 @@ TEST(SetDialog, TheSetupRunIsModalCentredOnTheMainWindowAndStoresOnOk) {
     RegDeleteKeyA(HKEY_CURRENT_USER, kSoundSettingKey);
     CFrameWindow frame;
     CLobbySettings settings;
-    COrvPokeVelmotImp driver(settings);
+    CPigVelmotImp driver(settings);
     driver.SetSoundFlag(1);
     RECT placed = {};
     bool okFaceSized = false;

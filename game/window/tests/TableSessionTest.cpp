@@ -6,42 +6,9 @@
 // the table window's test hook.
 #include <winsock2.h>  // before any header that brings in windows.h
 
-#include "ControlContainer.h"
-#include "IntegrityKeys.h"
-#include "IntegrityKeysFile.h"
-#include "LobbySettings.h"
-#include "Module.h"
-#include "NoticeWatcher.h"
-#include "PersonMenuLines.h"
-#include "RoomIds.h"
-#include "RoomTexts.h"
-#include "SessionIds.h"
-#include "SessionTexts.h"
-#include "TableWnd.h"
-#include "ScreenCapture.h"
-#include "WinTesting.h"
-#include "Window.h"
-
-#include <ole2.h>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "TableSessionFixture.h"
 
 namespace {
-
-std::string EnvironmentText(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 class CSessionEnvironment : public testing::Environment {
 public:
@@ -63,162 +30,6 @@ public:
 
 const auto* const g_environment = testing::AddGlobalTestEnvironment(new CSessionEnvironment);
 
-// The main window: counts its close requests and stays.
-class CMainWindow : public CWindow {
-public:
-    int m_closeRequests = 0;
-
-protected:
-    void OnClose() override { ++m_closeRequests; }
-};
-
-// Test periods: keep-alive 1 s; the receive and start watchdogs 3 s; the rest as shipped.
-unsigned ShortPeriod(unsigned id, unsigned period) {
-    switch (id) {
-        case TIMER_KEEPALIVE:
-            return 1000;
-        case TIMER_RECEIVE:
-        case TIMER_STARTWAIT:
-            return 3000;
-        default:
-            return period;
-    }
-}
-
-class TableSession : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_main.Create(nullptr, RECT{0, 0, 640, 480}, "", WS_OVERLAPPEDWINDOW));
-        SetMainWindow(m_main.GetHwnd());
-        auto me = std::make_unique<CPersonRecord>();
-        me->id = 4242;
-        GbkCopyName(me->username, "player");
-        me->deskno = 3;
-        me->seatno = 0;
-        me->status = 4;
-        m_app.m_pMe = m_app.m_persons.Add(std::move(me));
-        m_app.m_nSeatNum = 4;
-        m_app.m_bPlayer = 1;
-        m_app.m_nServiceType = 1;
-        m_app.m_nGameType = 2;
-        m_app.m_nSubType = 1;
-        m_app.m_serverAddress.m_sHost = "127.0.0.1";
-        m_app.m_serverAddress.m_nPort = std::atoi(EnvironmentText("TARVEK_TEST_PORT").c_str());
-        ASSERT_GT(m_app.m_serverAddress.m_nPort, 0) << "TARVEK_TEST_PORT names the practice server";
-    }
-    void TearDown() override {
-        m_table.reset();
-        SetMainWindow(nullptr);
-        m_main.DestroyWindow();
-    }
-
-    static void GbkCopyName(char* field, const char* text) { std::strcpy(field, text); }
-
-    // Creates the table window and starts the table, as the main frame does.
-    void StartTable() {
-        m_table = std::make_unique<CTableWnd>(m_app);
-        ASSERT_TRUE(
-            m_table->CreateTableWnd(m_main.GetHwnd(), RECT{0, 0, 640, 480}, kTableWindowId));
-        m_table->SetTimerPeriodHook(&ShortPeriod);
-        m_table->InitPanes();
-        ASSERT_EQ(m_app.m_bStartupFailed, 0);
-        ASSERT_NE(Driver(), nullptr);
-    }
-    COrvPokeVelmotImp* Driver() const { return m_table->GetTableDriver(); }
-    // Seated (start result 1) for the nth time.
-    bool WaitSeated(int times, DWORD timeoutMs) {
-        return PumpMessagesUntil(
-            [&] {
-                return Driver()->GetStartResultCount() >= times &&
-                       Driver()->GetLastStartResult() == 1;
-            },
-            timeoutMs);
-    }
-    void PumpFor(DWORD milliseconds) {
-        PumpMessagesUntil([] { return false; }, milliseconds);
-    }
-    void ExpectSeatedWithThreeOthers() {
-        COrvSessionDriver* session = Driver()->GetSession();
-        ASSERT_NE(session, nullptr);
-        EXPECT_EQ(session->GetReconnectCount(), 0);
-        EXPECT_FALSE(session->IsLeaving());
-        EXPECT_TRUE(session->IsHeaderPhase());
-        // The server's person list: me and its three players.
-        EXPECT_EQ(m_app.m_persons.size(), 4u);
-        EXPECT_EQ(m_app.m_pMe->id, 4242u);
-        EXPECT_TRUE(Driver()->IsCountedPlayer());
-        EXPECT_FALSE(Driver()->GetNotices()->HasPendingNotice());
-    }
-
-    // The three practice players as the lobby hands them over before the table starts (ids and
-    // seats as the practice server seats them; the server's 3106 fills in the rest).
-    void AddPracticePlayers() {
-        for (short seat = 1; seat <= 3; ++seat) {
-            auto player = std::make_unique<CPersonRecord>();
-            player->id = 900000u + static_cast<unsigned>(seat);
-            std::snprintf(player->username, sizeof player->username, "practice%d", seat);
-            player->deskno = 3;
-            player->seatno = seat;
-            player->status = 4;
-            m_app.m_persons.Add(std::move(player));
-        }
-    }
-    // The lines the chat pane has shown, from its log of them (one line each, whole), without
-    // the "<nickname>(<user name>)进入牌桌" lines of the persons' arrival.
-    std::vector<std::string> ShownChatLines() const {
-        char folder[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, folder);
-        std::ifstream log(
-            std::string(folder) + "tarvek_chat_" + std::to_string(GetCurrentProcessId()) + ".log",
-            std::ios::binary);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(log, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            const std::string entered = ")进入牌桌";
-            if (line.size() < entered.size() ||
-                line.compare(line.size() - entered.size(), entered.size(), entered) != 0)
-                lines.push_back(line);
-        }
-        return lines;
-    }
-    bool WaitChatLines(size_t count, DWORD timeoutMs) {
-        return PumpMessagesUntil([&] { return ShownChatLines().size() >= count; }, timeoutMs);
-    }
-    // A hosted stand-in's call log (its CallLog method by dispatch id), each wide character
-    // taken back as the byte it was made from.
-    std::string ControlCallLog(UINT id, DISPID logId) const {
-        CInterfacePtr<IDispatch> dispatch;
-        if (FAILED(m_table->GetControls()->QueryControl(id, IID_IDispatch, dispatch.PutVoid())))
-            return "<none>";
-        DISPPARAMS none = {};
-        VARIANT result;
-        VariantInit(&result);
-        if (FAILED(dispatch->Invoke(logId, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr,
-                                    nullptr)))
-            return "<failed>";
-        std::string text;
-        for (const wchar_t* p = result.bstrVal; p && *p; ++p) text += static_cast<char>(*p & 0xFF);
-        VariantClear(&result);
-        return text;
-    }
-    HWND ControlWindow(UINT id) const { return m_table->GetControls()->ControlWindow(id); }
-    // The seated table window on the display: the stand-in main window loses its caption (the
-    // game's frame has none) and is shown.
-    void ShowTable() {
-        const HWND main = m_main.GetHwnd();
-        SetWindowLongPtrA(main, GWL_STYLE, GetWindowLongPtrA(main, GWL_STYLE) & ~WS_CAPTION);
-        SetWindowPos(main, nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-        ShowWindow(main, SW_SHOWNORMAL);
-        UpdateWindow(main);
-    }
-
-    CNoticeWatcher m_watcher;
-    CMainWindow m_main;
-    CLobbySettings m_app;
-    std::unique_ptr<CTableWnd> m_table;
-};
-
 TEST_F(TableSession, LogsInAndIsSeated) {
     StartTable();
     // The socket control's site is the hidden "OrvSock" child of the table window.
@@ -234,8 +45,8 @@ TEST_F(TableSession, LogsInAndIsSeated) {
     EXPECT_EQ(m_watcher.Seen(kTextReconnecting), 0);
     EXPECT_EQ(m_main.m_closeRequests, 0);
 
-    // Shown, the seated table window reaches the X display: its face colour at the corners of
-    // the part the main window's client area shows.
+    // Shown, the seated table window reaches the X display: the play table's colour (skin value
+    // 101; none loaded here) at the corners of the part the main window's client area shows.
     ShowTable();
     RECT visible = ScreenRectOf(m_table->GetHwnd()), client = m_main.GetClientRect();
     MapWindowPoints(m_main.GetHwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
@@ -247,7 +58,7 @@ TEST_F(TableSession, LogsInAndIsSeated) {
                             {visible.right - 6, visible.top, visible.right, visible.top + 6},
                             {visible.left, visible.bottom - 6, visible.left + 6, visible.bottom},
                             {visible.right - 6, visible.bottom - 6, visible.right, visible.bottom}};
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF face = static_cast<COLORREF>(m_table->GetSkinPieces().m_nBkColour);
     auto shown = [&](const CScreenCapture& shot) {
         for (const RECT& corner : corners)
             if (!shot.IsSolid(corner, face)) return false;

@@ -45,6 +45,8 @@ def main():
     parser.add_argument("--lobby", required=not listing)
     parser.add_argument("--control", required=not listing)
     parser.add_argument("--panes", help="the chat, score-board and person-list controls' DLL")
+    parser.add_argument("--register", action="append", default=[],
+                        help="a further control DLL to register (the table and rules controls)")
     parser.add_argument("--server", required=not listing)
     parser.add_argument("--work", required=not listing, help="a folder for logs and state files")
     parser.add_argument("--case", help="run only the case of this name")
@@ -62,8 +64,8 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     keys = os.path.join(os.path.dirname(args.game), "protocol.ini")
     commands = [["wine", args.game, "/RegServer"], ["wine", "regsvr32", "/s", args.control]]
-    if args.panes:
-        commands.append(["wine", "regsvr32", "/s", args.panes])
+    for dll in ([args.panes] if args.panes else []) + args.register:
+        commands.append(["wine", "regsvr32", "/s", dll])
     for command in commands:
         if subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                           timeout=60).returncode != 0:

@@ -41,6 +41,10 @@ CASES = [
     ("PersonListShowsTheFourPlayersAndItsMenu", [], {"logins": 1, "seated": 1}),
     ("FourFailedAttemptsEndTheGame", None, {}),
     ("FailedConnectShowsTheConnectFailedNotice", None, {}),
+    ("PlayTableSession.SeatsTheFourPlayers", [], {"logins": 1, "seated": 1}),
+    ("PlayTableSession.DealStartAndAPlayReachBothControls", [], {"logins": 1, "seated": 1}),
+    ("PlayTableSession.ClockTimeOutReachesTheDriver", [], {"logins": 1, "seated": 1}),
+    ("PlayTableSession.BrokenRegistrationFailsTheStartCleanly", None, {}),
 ]
 
 CASE_TIMEOUT = 120
@@ -121,11 +125,14 @@ def free_port():
         return probe.getsockname()[1]
 
 
-def run_client(client, case, port, keys):
+def run_client(client, case, port, keys, skin):
     env = dict(os.environ)
     env["TARVEK_TEST_PORT"] = str(port)
     env["TARVEK_TEST_KEYS"] = windows_path(keys)
-    command = ["wine", client, "--gtest_filter=TableSession." + case]
+    if skin:
+        env["TARVEK_TEST_SKIN"] = windows_path(skin)
+    # A case of another suite than TableSession names its suite.
+    command = ["wine", client, "--gtest_filter=" + (case if "." in case else "TableSession." + case)]
     try:
         result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                 text=True, encoding="utf-8", errors="replace", timeout=CASE_TIMEOUT)
@@ -170,8 +177,11 @@ def main():
     parser.add_argument("--client", required=not listing)
     parser.add_argument("--control", required=not listing)
     parser.add_argument("--panes", help="the chat, score-board and person-list controls' DLL")
+    parser.add_argument("--register", action="append", default=[],
+                        help="a further control DLL to register (the table and rules controls)")
     parser.add_argument("--server", required=not listing)
     parser.add_argument("--keys", required=not listing)
+    parser.add_argument("--skin", help="the default skin library, for the cases that draw cards")
     parser.add_argument("--case", help="run only the rows of this GoogleTest case")
     parser.add_argument("--list-cases", action="store_true",
                         help="print the GoogleTest case names, one a line, and end")
@@ -188,7 +198,7 @@ def main():
     if not os.environ.get("TARVEK_WINE_READY"):
         print("session_e2e: run inside tools/with-wine.sh", file=sys.stderr)
         return 2
-    for control in [args.control] + ([args.panes] if args.panes else []):
+    for control in [args.control] + ([args.panes] if args.panes else []) + args.register:
         registered = subprocess.run(["wine", "regsvr32", "/s", control], stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL, timeout=60)
         if registered.returncode != 0:
@@ -207,7 +217,7 @@ def main():
             else:
                 server = PracticeServer(args.server, args.keys, faults)
                 port = server.port
-            ok, output = run_client(args.client, case, port, args.keys)
+            ok, output = run_client(args.client, case, port, args.keys, args.skin)
             problems = []
             if server is not None:
                 server.stop()

@@ -20,6 +20,8 @@ std::string WindowsPath(const std::string& unixPath) {
 std::string GameExePath() { return WindowsPath(TARVEK_GAME_EXE); }
 std::string OrvSockDllPath() { return WindowsPath(TARVEK_ORVSOCK_DLL); }
 std::string RoomControlsDllPath() { return WindowsPath(TARVEK_ROOMCONTROLS_DLL); }
+std::string TableControlDllPath() { return WindowsPath(TARVEK_TABLE_DLL); }
+std::string RulesControlDllPath() { return WindowsPath(TARVEK_RULES_DLL); }
 std::string TestLobbyExePath() { return WindowsPath(TARVEK_TEST_LOBBY_EXE); }
 std::string SkinDistFolder() { return WindowsPath(TARVEK_SKIN_DIST); }
 

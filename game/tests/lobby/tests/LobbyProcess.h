@@ -16,6 +16,9 @@ std::string GameExePath();
 std::string OrvSockDllPath();
 // The chat, score-board and person-list stand-in the table window hosts.
 std::string RoomControlsDllPath();
+// The table control and the rules control the table driver hosts.
+std::string TableControlDllPath();
+std::string RulesControlDllPath();
 std::string TestLobbyExePath();
 std::string SkinDistFolder();
 

@@ -23,6 +23,11 @@ protected:
         ASSERT_EQ(code, 0u);
         ASSERT_TRUE(RunAndWait("regsvr32.exe /s \"" + RoomControlsDllPath() + "\"", 30000, &code));
         ASSERT_EQ(code, 0u);
+        // The table and rules controls of the play table.
+        for (const std::string& dll : {TableControlDllPath(), RulesControlDllPath()}) {
+            ASSERT_TRUE(RunAndWait("regsvr32.exe /s \"" + dll + "\"", 30000, &code));
+            ASSERT_EQ(code, 0u) << dll;
+        }
     }
     static void TearDownTestSuite() { CoUninitialize(); }
 

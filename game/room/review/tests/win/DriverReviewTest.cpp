@@ -1,5 +1,6 @@
 // The table driver's save and review under Wine: a test subclass of the driver with the real
 // table control, the real save dialog (answered by the test) and the real message dialog.
+#include "ControlContainer.h"
 #include "LobbySettings.h"
 #include "NoticeWatcher.h"
 #include "OrvPokeVelmotImp.h"
@@ -24,10 +25,13 @@ public:
     void KillTimer(unsigned) override {}
 };
 
-// The framework driver with the table control's port added, as the play table adds it.
+// The framework driver with the table control's port added, as the play table adds it. It makes
+// no controls of its own: the test's real table control is its table.
 class CReviewTestDriver : public COrvPokeVelmotImp {
 public:
     using COrvPokeVelmotImp::COrvPokeVelmotImp;
+    std::unique_ptr<ITableControl> CreateTableControl() override { return nullptr; }
+    std::unique_ptr<IRulesControl> CreateRulesControl() override { return nullptr; }
     void AttachTable(IReviewTable* table) {
         CReviewPorts ports;
         ports.m_pTable = table;
@@ -134,7 +138,7 @@ protected:
         CSessionSettings settings;
         settings.m_bReviewMode = true;
         driver->SetTableSettings(settings, CJointSeats());
-        driver->Create(m_table.Host(), m_timers);
+        driver->Create(m_table.Host(), m_controls, m_timers);
         driver->AttachTable(m_table.Port());
         return driver;
     }
@@ -150,6 +154,7 @@ protected:
     CLobbySettings m_app;
     CNoTimers m_timers;
     CHostedReviewTable m_table{Players()};
+    CControlContainer m_controls{m_table.Host()};
     std::unique_ptr<CReviewTestDriver> m_driver;
     std::string m_folder;
     CNoticeWatcher m_notices;

@@ -130,8 +130,11 @@ SFrameActions PressFrame(SFramePointer& p, const SFramePanes& panes, const SFram
             // The system's move loop takes the mouse until the button is released.
             a.startWindowMove = true;
             p.mouseDown = false;
+            return a;
         }
     }
+    // The moves until the release come here, also over the panes' windows below a bar.
+    a.capture = !c.hasCapture;
     return a;
 }
 

@@ -82,7 +82,8 @@ struct SFrameActions {
 };
 
 // The press. A press that starts no toggle, no splitter and no caption or label action moves a
-// restored main window (the move loop takes the mouse from then on, so the press ends there).
+// restored main window (the move loop takes the mouse from then on, so the press ends there);
+// any other press outside the caption buttons and labels captures the mouse until the release.
 SFrameActions PressFrame(SFramePointer& pointer, const SFramePanes& panes,
                          const SFrameContext& context, int x, int y);
 // A move: hover states with the button up, splitter drags with it down.

@@ -238,6 +238,7 @@ TEST(TableFrameMouseTest, APressMovesARestoredWindowOnlyWhenItStartsNothingElse)
         EXPECT_EQ(c.move, a.startWindowMove) << c.what;
         // The move loop takes the mouse: the frame does not think the button is down.
         EXPECT_EQ(!c.move, scene.pointer.mouseDown) << c.what;
+        EXPECT_EQ(!c.move, a.capture) << c.what;
     }
 }
 
@@ -251,10 +252,10 @@ TEST(TableFrameMouseTest, HorizontalSplittersFollowOnlyMovesOfMoreThanFivePixels
             FrameScene scene;
             const SFrameRect pane = scene.FrameLayout().panes[lower ? 2 : 1];
             const int x = CenterX(pane), y = pane.top + 22;  // inside the bar, past the toggles
-            scene.Press(x, y);
+            EXPECT_TRUE(scene.Press(x, y).capture) << "the moves over the panes come here too";
             const SFrameActions a = scene.Move(x, y + c.dy);
             EXPECT_EQ(lower ? kDragLower : kDragUpper, scene.pointer.drag) << c.dy;
-            EXPECT_TRUE(a.capture) << c.dy;
+            EXPECT_FALSE(a.capture) << c.dy;
             EXPECT_EQ(c.accepted, a.showDragLine) << c.dy;
             if (c.accepted) {
                 EXPECT_EQ(pane.top - 5 + c.dy, a.dragLine.top);
@@ -312,16 +313,15 @@ TEST(TableFrameMouseTest, HorizontalDragsStopAtTheLimits) {
         bool lower;
         int dy;
         bool accepted;
-        bool captured;
     } cases[] = {
-        {false, l.panes[0].top - upperTop + 1, true, true},
-        {false, l.panes[0].top - upperTop, false, true},
-        {false, l.panes[1].bottom - 24 - upperBottom, true, true},
-        {false, l.panes[1].bottom - 24 - upperBottom + 1, false, false},
-        {true, l.panes[1].top - lowerTop + 1, true, true},
-        {true, l.panes[1].top - lowerTop, false, true},
-        {true, l.panes[2].bottom - 45 - lowerBottom, true, true},
-        {true, l.panes[2].bottom - 45 - lowerBottom + 1, false, false},
+        {false, l.panes[0].top - upperTop + 1, true},
+        {false, l.panes[0].top - upperTop, false},
+        {false, l.panes[1].bottom - 24 - upperBottom, true},
+        {false, l.panes[1].bottom - 24 - upperBottom + 1, false},
+        {true, l.panes[1].top - lowerTop + 1, true},
+        {true, l.panes[1].top - lowerTop, false},
+        {true, l.panes[2].bottom - 45 - lowerBottom, true},
+        {true, l.panes[2].bottom - 45 - lowerBottom + 1, false},
     };
     for (const auto& c : cases) {
         FrameScene scene;

@@ -139,6 +139,8 @@ protected:
 
     void RepaintBackBuffer();
     void PaintCaptionText(HDC dc);
+    // The title bar over (0, 0, client width, s113): stretched or tiled inside its inset.
+    void PaintTitleBar(HDC dc);
     void PaintBorders(HDC dc);
     void PaintColumnBorderTop(HDC dc);
     HWND GetMainWindowOf() const;

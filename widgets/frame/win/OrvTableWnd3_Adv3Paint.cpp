@@ -57,14 +57,18 @@ void COrvTableWnd3_Adv3::PaintColumnBorderTop(HDC dc) {
                                   m_skin.columnTop, p0.Width(), 200);
 }
 
+void COrvTableWnd3_Adv3::PaintTitleBar(HDC dc) {
+    const short width = S(GetClientRect().right);
+    if (m_look.titleStretched != 0)
+        m_titleSkin.DrawStretched(dc, 0, 0, width, m_skin.titleHeight);
+    else
+        m_titleSkin.DrawTiledInset(dc, 0, 0, width, m_skin.titleHeight);
+}
+
 void COrvTableWnd3_Adv3::PaintCaption() {
     if (!IsWindow()) return;
     CClientDC dc(m_hWnd);
-    const RECT client = GetClientRect();
-    if (m_look.titleStretched != 0)
-        m_titleSkin.DrawStretched(dc.Get(), 0, 0, S(client.right), m_skin.titleHeight);
-    else
-        m_titleSkin.DrawTiledInset(dc.Get(), 0, 0, S(client.right), m_skin.titleHeight);
+    PaintTitleBar(dc.Get());
     const SFrameRect& t = m_layout.tableArea;
     if (t.top < m_skin.titleHeight || m_panes.rects[kPaneTop].top < m_skin.titleHeight) {
         m_tableBorder.DrawWithOffset(dc.Get(), t.left, t.top, t.Width(), t.Height(), t.left, t.top,

@@ -12,12 +12,10 @@ namespace {
 struct SButtonSpec {
     const char* text;
     UINT id;
-    const char* icon;
 };
 const SButtonSpec kButtons[COrvTableWnd3_Adv4::kButtonCount] = {
-    {"退出", kIdButtonExit, "IDI_EXIT"},      {"设置", kIdButtonSetup, "IDI_SETUP"},
-    {"上一轮", kIdButtonPreTrick, "IDI_PRE"}, {"下一轮", kIdButtonNextTrick, "IDI_NEXT"},
-    {"保存", kIdButtonSave, "IDI_SAVE"},      {"自动出牌", kIdButtonAutoSend, "IDI_AUTOSEND"},
+    {"退出", kIdButtonExit},        {"设置", kIdButtonSetup}, {"上一轮", kIdButtonPreTrick},
+    {"下一轮", kIdButtonNextTrick}, {"保存", kIdButtonSave},  {"自动出牌", kIdButtonAutoSend},
 };
 constexpr DWORD kButtonStyle = 0x5001800B;  // child, visible, tab stop, flat, owner-drawn
 
@@ -54,7 +52,8 @@ void COrvTableWnd3_Adv4::LoadDialogBitmap(HINSTANCE skin) {
 }
 
 void COrvTableWnd3_Adv4::LoadButtonIcons(HINSTANCE skin) {
-    for (int i = 0; i < kButtonCount; ++i) m_icons[i].Reset(LoadOwnedIcon(skin, kButtons[i].icon));
+    for (int i = 0; i < kButtonCount; ++i)
+        m_icons[i].Reset(LoadOwnedIcon(skin, SkinNames::kCommandIcons[i]));
 }
 
 void COrvTableWnd3_Adv4::LoadSkin(HINSTANCE skin, int) {
@@ -118,12 +117,7 @@ void COrvTableWnd3_Adv4::PaintLabelsWhenShown(HDC dc) {
 void COrvTableWnd3_Adv4::PaintCaption() {
     if (!IsWindow()) return;
     CClientDC dc(m_hWnd);
-    const RECT client = GetClientRect();
-    const short width = static_cast<short>(client.right);
-    if (m_look.titleStretched != 0)
-        m_titleSkin.DrawStretched(dc.Get(), 0, 0, width, m_skin.titleHeight);
-    else
-        m_titleSkin.DrawTiledInset(dc.Get(), 0, 0, width, m_skin.titleHeight);
+    PaintTitleBar(dc.Get());
     const SFrameRect& t = m_layout.tableArea;
     if (t.top <= m_skin.titleHeight) {
         m_tableBorder.Draw(dc.Get(), t.left, t.top, t.Width(), t.Height());

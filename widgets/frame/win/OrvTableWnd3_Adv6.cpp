@@ -124,12 +124,7 @@ void COrvTableWnd3_Adv6::PaintFrame(HDC dc) {
 void COrvTableWnd3_Adv6::PaintCaption() {
     if (!IsWindow()) return;
     CClientDC dc(m_hWnd);
-    const RECT client = GetClientRect();
-    const short width = static_cast<short>(client.right);
-    if (m_look.titleStretched != 0)
-        m_titleSkin.DrawStretched(dc.Get(), 0, 0, width, m_skin.titleHeight);
-    else
-        m_titleSkin.DrawTiledInset(dc.Get(), 0, 0, width, m_skin.titleHeight);
+    PaintTitleBar(dc.Get());
     const SFrameRect& t = m_layout.tableArea;
     m_tableBorder.Draw(dc.Get(), t.left, t.top, t.Width(), t.Height());
     PaintColumnBorderTop(dc.Get());

@@ -9,35 +9,11 @@
 #include <functional>
 #include <thread>
 
-std::string DistFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder = folder.substr(0, folder.find_last_of('\\'));
-    std::string relative = TARVEK_SKIN_DIST_FROM_TEST;
-    for (char& c : relative)
-        if (c == '/') c = '\\';
-    return folder + "\\" + relative;
-}
-
-std::string SkinLibraryPath(int scene) {
-    return DistFolder() + "\\vornel" + std::to_string(scene) + "1.dll";
-}
-
 std::string LabelSkinPath() {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder(path);
     return folder.substr(0, folder.find_last_of('\\')) + "\\frame_label_skin.dll";
-}
-
-COLORREF BitmapPixel(HINSTANCE library, const char* name, int x, int y) {
-    const CBitmap bitmap(LoadBitmapA(library, name));
-    if (!bitmap) return 0xFFFFFFFF;
-    const CMemoryDC memory(nullptr);
-    const CSelectObject selected(memory.Get(), bitmap.Get());
-    const COLORREF colour = GetPixel(memory.Get(), x, y);
-    return colour == CLR_INVALID ? 0xFFFFFFFF : colour;
 }
 
 LRESULT CColourPane::OnEraseBkgnd(HDC dc) {

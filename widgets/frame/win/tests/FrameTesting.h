@@ -6,17 +6,15 @@
 #include "OrvTableWnd3_Adv4.h"
 #include "OrvTableWnd3_Adv6.h"
 #include "SkinLibrary.h"
+#include "SkinTesting.h"
 #include "Window.h"
 
 #include <windows.h>
 
 #include <string>
 
-std::string DistFolder();
-std::string SkinLibraryPath(int scene);  // vornel01.dll, vornel11.dll of the dist folder
-std::string LabelSkinPath();             // frame_label_skin.dll beside the test program
-// The pixel of a named bitmap of a library; 0xFFFFFFFF when it cannot be read.
-COLORREF BitmapPixel(HINSTANCE library, const char* name, int x, int y);
+// frame_label_skin.dll beside the test program (the default libraries: SkinTesting.h).
+std::string LabelSkinPath();
 
 // A plain child window of one colour.
 class CColourPane : public CWindow {

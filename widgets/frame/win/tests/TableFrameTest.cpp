@@ -368,6 +368,10 @@ TEST(TableFrameAdv4Test, SixButtonsShowOnlyWhenTheSkinShowsTheLabels) {
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(window, id))) << std::hex << id;
     }
     EXPECT_FALSE(table.ShowsLabels());
+    // Each button carries its skin icon, the automatic-play button is an unpressed toggle.
+    for (int i = 0; i < COrvTableWnd3_Adv4::kButtonCount; ++i)
+        EXPECT_NE(0u, table.GetButton(i).GetIcons()[0]) << i;
+    EXPECT_FALSE(table.GetButton(COrvTableWnd3_Adv4::kAutoSend).GetCheck());
     // A click on the exit label's place asks to exit even while the labels are hidden.
     const SFrameRect exit = table.GetLayout().exitLabel;
     SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(exit.right + 20, exit.top + 2));

@@ -77,6 +77,11 @@ void CTestTableWnd::OnLowerSplitterMoved() {
     PlacePaneControls();
 }
 
+void CTestAdv3TableWnd::LayoutPanes(int, short paneAreaHeight) {
+    if (m_panes.heights[kPaneTop] == 0)
+        DividePaneArea(paneAreaHeight, m_panes.expanded, m_nBarHeight, m_panes.heights);
+}
+
 void CTestAdv4TableWnd::LayoutPanes(int, short paneAreaHeight) {
     DividePaneArea(paneAreaHeight, m_panes.expanded, m_nBarHeight, m_panes.heights);
 }

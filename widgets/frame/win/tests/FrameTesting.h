@@ -72,6 +72,26 @@ private:
     int m_nLaidOutHeight = 0;
 };
 
+// The frame's own class with empty game operations: its toggle box and caption icons.
+class CTestAdv3TableWnd : public COrvTableWnd3_Adv3 {
+public:
+    void InitPanes() override {}
+    void LayoutPanes(int, short paneAreaHeight) override;
+    void PlacePaneControls() override {}
+    void InvalidatePanes() override {}
+    void OnUpperSplitterMoved() override { ++upperMoved; }
+    void OnLowerSplitterMoved() override {}
+    void OnShop() override {}
+    void OnSetup() override {}
+    void OnHelp() override {}
+    void OnExit() override { ++exits; }
+    CMFCShowElement* GetCaptionElement() override { return nullptr; }
+    HINSTANCE LoadSkinModule() override { return nullptr; }
+    void OnSkinReloaded(HINSTANCE) override {}
+
+    int exits = 0, upperMoved = 0;
+};
+
 // The command-button frame with empty game operations.
 class CTestAdv4TableWnd : public COrvTableWnd3_Adv4 {
 public:

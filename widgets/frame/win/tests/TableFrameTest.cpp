@@ -402,4 +402,73 @@ TEST(TableFrameAdv4Test, SixButtonsShowOnlyWhenTheSkinShowsTheLabels) {
     EXPECT_EQ(1, table.preTricks);
 }
 
+TEST(TableFrameAdv3Test, ToggleBoxCaptionIconsAndTheCloseButton) {
+    CResourceLibrary skin0(SkinLibraryPath(0).c_str());
+    ASSERT_TRUE(skin0.IsOpen());
+    CTestAdv3TableWnd table;
+    CTestFrame frame;
+    ASSERT_TRUE(frame.Open(table, skin0.Get(), RECT{0, 0, 1024, 768}));
+    const HWND window = table.GetHwnd();
+    EXPECT_NE(nullptr, GetDlgItem(window, kIdAdvertPane));
+    EXPECT_NE(nullptr, GetDlgItem(window, kIdDragLine));
+    EXPECT_EQ(nullptr, GetDlgItem(window, kIdSetupStrip));
+    EXPECT_EQ(0, SendMessageA(window, WM_CTLCOLORSTATIC, 0, 0)) << "no brush";
+
+    // The three caption icons are drawn where the buttons are hit: each differs from the title
+    // bar beside the buttons, row by row.
+    table.PaintCaption();
+    const CScreenCapture screen("frame_adv3_caption");
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    const RECT minimize = OnScreenRect(window, table.GetCaptionButtonRect(0));
+    for (int i = 0; i < 3; ++i) {
+        const RECT r = OnScreenRect(window, table.GetCaptionButtonRect(i));
+        EXPECT_EQ(16, r.right - r.left);
+        int differing = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                differing += screen.Pixel(x, y) != screen.Pixel(minimize.left - 3, y);
+        EXPECT_GT(differing, 16) << screen.PngPath() << " button " << i;
+    }
+
+    // The toggle box: 16 x 16 a third across pane 0's top collapses pane 0.
+    const SFrameRect p0 = table.GetLayout().panes[0];
+    const int boxX = p0.left + p0.Width() / 3;
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(boxX + 15, p0.top + 15));
+    EXPECT_EQ(kDragToggleTop, table.GetDragState());
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(boxX + 15, p0.top + 15));
+    EXPECT_FALSE(table.GetPanes().expanded[0]);
+    EXPECT_EQ(p0.top + 24, table.GetPanes().rects[1].top);
+    EXPECT_EQ(1, table.upperMoved);
+    // The close button asks to exit and starts nothing.
+    const RECT close = table.GetCaptionButtonRect(2);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(close.left + 2, close.top + 2));
+    EXPECT_EQ(1, table.exits);
+    EXPECT_EQ(kDragNone, table.GetDragState());
+    EXPECT_NE(window, GetCapture());
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(close.left + 2, close.top + 2));
+    EXPECT_EQ(1, table.upperMoved);
+}
+
+TEST(TableFrameAdv4Test, ASkinWithoutMostStringsGivesEmptyButUprightRectangles) {
+    CResourceLibrary skin0(SkinLibraryPath(0).c_str());
+    CResourceLibrary labels(LabelSkinPath().c_str());
+    ASSERT_TRUE(skin0.IsOpen() && labels.IsOpen());
+    CTestAdv4TableWnd table;
+    CTestFrame frame;
+    ASSERT_TRUE(frame.Open(table, labels.Get(), RECT{0, 0, 640, 480}));
+    EXPECT_EQ(0, table.GetBarHeight()) << "no bar bitmap: the bar height of a missing bitmap";
+    const STableFrameLayout& l = table.GetLayout();
+    for (const SFrameRect& r : {l.tableArea, l.panes[0], l.panes[1], l.panes[2], l.bars[0],
+                                l.advert, l.captionButtons[2], l.setupStrip}) {
+        EXPECT_LE(r.left, r.right) << Text(r);
+        EXPECT_LE(r.top, r.bottom) << Text(r);
+    }
+    EXPECT_EQ(0, l.captionButtons[2].Width());
+    // Presses and drags on such a frame do nothing harmful.
+    SendMessageA(table.GetHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400, 10));
+    SendMessageA(table.GetHwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(400, 60));
+    SendMessageA(table.GetHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(400, 60));
+    EXPECT_EQ(kDragNone, table.GetDragState());
+}
+
 }  // namespace

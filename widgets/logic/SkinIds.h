@@ -115,6 +115,10 @@ constexpr const char* kCaptionClose = "CAPTION_CLOSE";
 constexpr const char* kCaptionMax = "CAPTION_MAX";
 constexpr const char* kCaptionMin = "CAPTION_MIN";
 constexpr const char* kCaptionRestore = "CAPTION_NORMAL";
+// Icons of the six command buttons: exit, settings, previous trick, next trick, save, automatic
+// play (the buttons' order).
+constexpr const char* kCommandIcons[6] = {"IDI_EXIT", "IDI_SETUP", "IDI_PRE",
+                                          "IDI_NEXT", "IDI_SAVE",  "IDI_AUTOSEND"};
 }  // namespace SkinNames
 
 // Every number string of the skin library that a window reads, for checks of a library.

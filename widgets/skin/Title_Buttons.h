@@ -26,6 +26,9 @@ public:
 
     short HitTest(POINT point) const;
     int GetHoveredCell() const { return m_hover.cell; }
+    // The size of the maximised normal sheet, which the owner sizes the window to (0 x 0 without).
+    short GetImageWidth() const { return static_cast<short>(m_maximizedNormal.GetWidth()); }
+    short GetImageHeight() const { return static_cast<short>(m_maximizedNormal.GetHeight()); }
 
     // 0 minimises the main window, 1 restores a maximised one or maximises it, 2 posts WM_CLOSE.
     virtual void OnButtonClick(short cell);

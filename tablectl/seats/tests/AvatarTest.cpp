@@ -76,7 +76,8 @@ TEST(BoardLinkTest, OnlyWebLinksOpenQuotedAndAnEmptyOneOpensTheBrowserBare) {
         const char* link;
         std::optional<std::string> parameter;
     } cases[] = {
-        {"http://example.test/a b", "\"http://example.test/a b\""},
+        {"http://example.test/a", "\"http://example.test/a\""},
+        {"http://example.test/a b", std::nullopt},  // a blank would split the argument
         {"HTTPS://example.test", "\"HTTPS://example.test\""},
         {"", ""},
         {nullptr, ""},

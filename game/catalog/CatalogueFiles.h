@@ -11,7 +11,7 @@ public:
     // The value of key in section of file, copied into buffer (bufferSize bytes): at most
     // bufferSize - 1 bytes, zero-terminated; empty when the file, section or key is missing.
     // Returns the bytes copied.
-    virtual size_t GetProfileString(const char* section, const char* key, char* buffer,
+    virtual size_t ReadProfileValue(const char* section, const char* key, char* buffer,
                                     size_t bufferSize, const char* file) = 0;
     virtual bool FileExists(const std::string& path) = 0;
 

@@ -25,7 +25,7 @@ public:
     virtual void SetAvactItem(int16_t seat, CAvact_Adv_Item* item) = 0;
 
     // The folder of the dialogs' images.
-    virtual std::string GetImageFolder() = 0;
+    virtual std::string GetImageFolder() const = 0;
     // Sends the action to the table (message 3040); text null for none.
     virtual void SendMagicAction(int32_t receiverId, int16_t kind, const CActionItem* item,
                                  const char* text) = 0;

@@ -58,7 +58,7 @@ void CProfileMimic::AddFile(const std::string& path, const std::string& text) {
     m_files[path] = text;
 }
 
-size_t CProfileMimic::GetProfileString(const char* section, const char* key, char* buffer,
+size_t CProfileMimic::ReadProfileValue(const char* section, const char* key, char* buffer,
                                        size_t bufferSize, const char* file) {
     if (buffer == nullptr || bufferSize == 0) return 0;
     buffer[0] = '\0';

@@ -15,7 +15,7 @@ public:
     // Holds text as the content of the file named path (replacing an earlier one).
     void AddFile(const std::string& path, const std::string& text);
 
-    size_t GetProfileString(const char* section, const char* key, char* buffer, size_t bufferSize,
+    size_t ReadProfileValue(const char* section, const char* key, char* buffer, size_t bufferSize,
                             const char* file) override;
     bool FileExists(const std::string& path) override;
 

@@ -31,14 +31,14 @@ int32_t LeadingNumber(const char* text) {
 void ReadProfileInt(ICatalogueFiles& files, const char* section, const char* key, int32_t* value,
                     const char* file) {
     char buffer[kIntBuffer] = {};
-    files.GetProfileString(section, key, buffer, sizeof buffer, file);
+    files.ReadProfileValue(section, key, buffer, sizeof buffer, file);
     *value = LeadingNumber(buffer);
 }
 
 bool ReadProfilePair(ICatalogueFiles& files, const char* section, const char* key, int32_t* first,
                      int32_t* second, const char* file) {
     char buffer[kPairBuffer] = {};
-    files.GetProfileString(section, key, buffer, sizeof buffer, file);
+    files.ReadProfileValue(section, key, buffer, sizeof buffer, file);
     char* comma = std::strchr(buffer, ',');
     if (comma == nullptr) return false;
     *comma = '\0';
@@ -50,7 +50,7 @@ bool ReadProfilePair(ICatalogueFiles& files, const char* section, const char* ke
 void ReadProfileRect(ICatalogueFiles& files, const char* section, const char* key,
                      int32_t values[4], const char* file) {
     char buffer[kRectBuffer] = {};
-    files.GetProfileString(section, key, buffer, sizeof buffer, file);
+    files.ReadProfileValue(section, key, buffer, sizeof buffer, file);
     char* rest = buffer;
     for (int k = 0; k < 3; ++k) {
         char* comma = std::strchr(rest, ',');
@@ -68,6 +68,6 @@ void ReadProfileRect(ICatalogueFiles& files, const char* section, const char* ke
 std::string ReadProfileText(ICatalogueFiles& files, const char* section, const char* key,
                             size_t bufferSize, const char* file) {
     std::vector<char> buffer(bufferSize + 1, '\0');
-    files.GetProfileString(section, key, buffer.data(), bufferSize, file);
+    files.ReadProfileValue(section, key, buffer.data(), bufferSize, file);
     return std::string(buffer.data());
 }

@@ -53,7 +53,7 @@ public:
     void SetAvactItem(int16_t seat, CAvact_Adv_Item* item) override {
         m_seats.push_back({seat, item});
     }
-    std::string GetImageFolder() override { return "C:\\game\\image"; }
+    std::string GetImageFolder() const override { return "C:\\game\\image"; }
     void SendMagicAction(int32_t receiverId, int16_t kind, const CActionItem* item,
                          const char* text) override {
         m_sent.push_back({0, receiverId, kind, item, text != nullptr ? text : "(null)"});

@@ -27,22 +27,22 @@ TEST(ProfileMimic, TrimsIgnoresCaseFirstKeyWinsCutsToBuffer) {
                   "x=outside\n[ Public ]\n  Name  =  first value  \nNAME=second\n"
                   "[other]\nkey=other\n[public]\nlate=yes\nnoequals\n");
     char buffer[8];
-    EXPECT_EQ(files.GetProfileString("PUBLIC", "name", buffer, sizeof buffer, kFile), 7u);
+    EXPECT_EQ(files.ReadProfileValue("PUBLIC", "name", buffer, sizeof buffer, kFile), 7u);
     EXPECT_STREQ(buffer, "first v") << "cut to the buffer less one";
     char wide[64];
-    files.GetProfileString("public", "NAME", wide, sizeof wide, kFile);
+    files.ReadProfileValue("public", "NAME", wide, sizeof wide, kFile);
     EXPECT_STREQ(wide, "first value");
-    files.GetProfileString("PUBLIC", "late", wide, sizeof wide, kFile);
+    files.ReadProfileValue("PUBLIC", "late", wide, sizeof wide, kFile);
     EXPECT_STREQ(wide, "yes") << "a section named twice is read on";
     const char* missing[][3] = {{"PUBLIC", "x", kFile},       {"PUBLIC", "key", kFile},
                                 {"nosuch", "name", kFile},    {"PUBLIC", "noequals", kFile},
                                 {"PUBLIC", "name", "C:\\no"}, {"", "", kFile}};
     for (const auto& row : missing) {
         std::strcpy(wide, "dirty");
-        EXPECT_EQ(files.GetProfileString(row[0], row[1], wide, sizeof wide, row[2]), 0u);
+        EXPECT_EQ(files.ReadProfileValue(row[0], row[1], wide, sizeof wide, row[2]), 0u);
         EXPECT_STREQ(wide, "") << row[0] << "/" << row[1];
     }
-    EXPECT_EQ(files.GetProfileString("PUBLIC", "name", wide, 0, kFile), 0u);
+    EXPECT_EQ(files.ReadProfileValue("PUBLIC", "name", wide, 0, kFile), 0u);
 }
 
 TEST_F(ProfileReaders, IntTakesTheLeadingNumberOfNineCharacters) {

@@ -2,6 +2,8 @@
 // components that are not built yet.
 #include "OrvPokeVelmotImp.h"
 
+#include "ActionSelectDlg.h"
+#include "ActionWordDlg.h"
 #include "ChatMessageHeader.h"
 #include "GbkText.h"
 #include "LobbySettings.h"
@@ -22,7 +24,9 @@ void COrvPokeVelmotImp::SetTableSettings(const CSessionSettings& settings,
 
 COrvPokeVelmotImp::~COrvPokeVelmotImp() {
     // The session goes before the socket it calls; the pending notice and the message dialog
-    // go with the notices.
+    // go with the notices; the picker before the catalogue it shows.
+    m_pActionWordDlg.reset();
+    m_pActionSelectDlg.reset();
     m_pSession.reset();
     m_pSocket.reset();
     m_pNotices.reset();
@@ -32,6 +36,7 @@ int COrvPokeVelmotImp::Create(HWND parent, ITableTimers& timers) {
     m_parent = parent;
     m_pTimers = &timers;
     m_pNotices = std::make_unique<CTableNotices>(parent);
+    InitMagicActions(parent);
     if (!m_settings.m_bReviewMode)
         m_pNotices->ShowPendingNotice(kTextConnecting, kConnectingNoticeMs);
     return 1;

@@ -35,9 +35,9 @@ public:
     CTableRoomHost* GetRoomHost() const { return m_pRoomHost.get(); }
     // The skin library the panes read their values and card pictures from; before InitPanes.
     void SetSkinLibrary(HMODULE skin);
-    // The person the magic-action picker would be for (the person list's last event), and how
-    // many times the menu's "魔法动作" reached the window (the picker is not built yet).
-    CPersonRecord* GetSelectedPerson() const { return m_pSelectedPerson; }
+    // The person the magic-action picker proposes (the person list's last event; null for
+    // everybody or a person who left), and how many times the picker was asked for.
+    CPersonRecord* GetSelectedPerson() const;
     int GetMagicActionCommandCount() const { return m_nMagicActionCommands; }
     // For tests only: the periods the session's timers are armed with.
     void SetTimerPeriodHook(CTimerPeriodHook hook) { m_timers.SetPeriodHook(std::move(hook)); }
@@ -54,13 +54,16 @@ protected:
     void OnSockData(const CEventArgs& args);
     // The person list's events (control 32777) and the chat's (32784).
     void OnListMenu(CPersonRecord* person);
-    void OnListSelect(CPersonRecord* person) { m_pSelectedPerson = person; }
+    void OnListSelect(CPersonRecord* person) { SelectPerson(person); }
     void OnListChatTo(CPersonRecord* person);
     void OnChatSend(const CChatTextStyle* style, long flag, const char* text);
     void OnMagicActionCommand();
+    // The table control's SelectAction: clears the proposed receiver, then as 魔法动作.
+    void OnSelectAction();
 
 private:
     void RouteControlEvents();
+    void SelectPerson(const CPersonRecord* person);
     // Until the window's frame and layout are built: the table area on the left, and a right
     // column split into score board, person list and chat from the top.
     void PlacePanes();
@@ -73,7 +76,6 @@ private:
     std::unique_ptr<CTableRoomHost> m_pRoomHost;
     std::unique_ptr<CGameManager> m_pGameManager;
     HMODULE m_skin = nullptr;
-    CPersonRecord* m_pSelectedPerson = nullptr;
     int m_nMagicActionCommands = 0;
     bool m_bPanesCreated = false;
 };

@@ -53,7 +53,7 @@ public:
     void SetAvactItem(int16_t seat, CAvact_Adv_Item* item) override {
         m_seats.push_back({seat, item});
     }
-    std::string GetImageFolder() const override { return "C:\\game\\image"; }
+    std::string GetImageFolder() const override { return m_imageFolder; }
     void SendMagicAction(int32_t receiverId, int16_t kind, const CActionItem* item,
                          const char* text) override {
         m_sent.push_back({0, receiverId, kind, item, text != nullptr ? text : "(null)"});
@@ -62,6 +62,7 @@ public:
         m_previewed.push_back({0, receiverId, 0, item, text != nullptr ? text : "(null)"});
     }
 
+    std::string m_imageFolder = "C:\\game\\image";
     std::vector<SPlayedAction> m_played, m_sent, m_previewed;
     std::vector<CChatActionLine> m_lines;
     std::vector<std::pair<int16_t, CAvact_Adv_Item*>> m_seats;

@@ -24,6 +24,9 @@ void PressPickerDialog(HWND dialog, POINT client, void (*hide)(HWND)) {
     RECT rect = {};
     ::GetClientRect(dialog, &rect);
     if (IsInCloseBox(rect.right, client.x, client.y)) hide(dialog);
+    // Only while the button is still down: the move loop the post starts ends when it goes up,
+    // and would wait for that otherwise.
+    if (GetKeyState(VK_LBUTTON) >= 0) return;
     POINT screen = client;
     ClientToScreen(dialog, &screen);
     PostMessageA(dialog, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));

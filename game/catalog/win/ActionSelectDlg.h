@@ -48,5 +48,6 @@ private:
 };
 
 // The close box and the drag of both picker dialogs: a press in the close box hides the dialog
-// (hide), then any press drags it by posting a caption press at the screen point.
+// (hide), then any press drags it by posting a caption press at the screen point (while the
+// button is still down).
 void PressPickerDialog(HWND dialog, POINT client, void (*hide)(HWND));

@@ -6,6 +6,7 @@
 // the table window's test hook.
 #include <winsock2.h>  // before any header that brings in windows.h
 
+#include "ActionSelectDlg.h"
 #include "ControlContainer.h"
 #include "IntegrityKeys.h"
 #include "IntegrityKeysFile.h"
@@ -459,7 +460,7 @@ TEST_F(TableSession, UnterminatedChatBodyIsShownCutAt399Bytes) {
 
 // The person list shows the four players (the lobby's records, which the server's list fills
 // in): one row each, in the list's header and rows on the display; its right-click menu opens
-// and its "魔法动作" reaches the table window as command 50001.
+// and its "魔法动作" reaches the table window as command 50001 and opens the picker.
 TEST_F(TableSession, PersonListShowsTheFourPlayersAndItsMenu) {
     AddPracticePlayers();
     StartTable();
@@ -493,6 +494,12 @@ TEST_F(TableSession, PersonListShowsTheFourPlayersAndItsMenu) {
         PumpMessagesUntil([&] { return m_table->GetMagicActionCommandCount() == 1; }, 3000));
     ASSERT_NE(m_table->GetSelectedPerson(), nullptr);
     EXPECT_STREQ(m_table->GetSelectedPerson()->username, "practice1");
+    // The command opened the magic-action picker; hidden again for the pictures below.
+    const CActionSelectDlg* picker = Driver()->GetActionSelectDlg();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->GetHwnd(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(picker->GetHwnd()));
+    ShowWindow(picker->GetHwnd(), SW_HIDE);
 
     // On the display: the grey header band and, selected in turn by a left click, each of the
     // four rows as the selection's band; below them no row.

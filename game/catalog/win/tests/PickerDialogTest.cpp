@@ -8,6 +8,7 @@
 #include "CatalogueFakes.h"
 #include "MagicActionIds.h"
 #include "ScreenCapture.h"
+#include "ShippedFiles.h"
 #include "WinCatalogueFiles.h"
 #include "WinTesting.h"
 #include "Window.h"
@@ -22,13 +23,6 @@
 
 namespace {
 
-std::string WindowsPath(const std::string& unixPath) {
-    std::string path = "Z:" + unixPath;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
-
 constexpr RECT kTableRect = {60, 40, 860, 640};         // the table window stand-in, on the screen
 constexpr COLORREF kPanel = RGB(0xF4, 0xEE, 0xDC);      // the dialog backgrounds' inner panel
 constexpr COLORREF kLaughFace = RGB(0xF0, 0xC0, 0x20);  // the first action's preview face
@@ -36,7 +30,7 @@ constexpr COLORREF kLaughFace = RGB(0xF0, 0xC0, 0x20);  // the first action's pr
 class Picker : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string dist = WindowsPath(TARVEK_SKIN_DIST);
+        const std::string dist = ShippedDistFolder();
         m_table.m_imageFolder = dist + "\\skin";
         m_table.AddPerson(11, "张三", "zs");
         m_table.AddPerson(22, "看客", "kk", kStatusWatching);

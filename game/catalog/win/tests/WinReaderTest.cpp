@@ -7,6 +7,7 @@
 #include "ChatActionLines.h"
 #include "ProfileMimic.h"
 #include "ProfileReaders.h"
+#include "ShippedFiles.h"
 #include "WinCatalogueFiles.h"
 #include "WinTesting.h"
 
@@ -19,13 +20,6 @@
 #include <string>
 
 namespace {
-
-std::string WindowsPath(const std::string& unixPath) {
-    std::string path = "Z:" + unixPath;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
 
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -130,7 +124,7 @@ TEST(WinReader, MissingFileSectionOrKeyReadsEmpty) {
 }
 
 TEST(ShippedCatalogues, TwoPagesOfActionsAndBothDefaultAvatarsExist) {
-    const std::string base = WindowsPath(TARVEK_SKIN_DIST) + "\\base";
+    const std::string base = ShippedDistFolder() + "\\base";
     CWinCatalogueFiles files;
     CFakeMagicActionTable table;
     CAction_Manager actions(files);

@@ -2,6 +2,8 @@
 // partial answers for the components that are not built yet.
 #include "OrvPokeVelmotImp.h"
 
+#include "ActionSelectDlg.h"
+#include "ActionWordDlg.h"
 #include "ChatMessageHeader.h"
 #include "ControlContainer.h"
 #include "GbkText.h"
@@ -23,11 +25,14 @@ void COrvPokeVelmotImp::SetTableSettings(const CSessionSettings& settings,
 }
 
 COrvPokeVelmotImp::~COrvPokeVelmotImp() {
-    // The exit question and the controls first; the session before the socket it calls; the
-    // pending notice and the message dialog go with the notices, before the socket.
+    // The exit question and the controls first; the picker before the catalogue it shows; the
+    // session before the socket it calls; the pending notice and the message dialog go with the
+    // notices, before the socket.
     CloseExitQuestion();
     m_leave.SetSession(nullptr);
     m_playTable.ReleaseControls();
+    m_pActionWordDlg.reset();
+    m_pActionSelectDlg.reset();
     m_pSession.reset();
     m_pNotices.reset();
     m_pSocket.reset();
@@ -43,6 +48,7 @@ int COrvPokeVelmotImp::Create(HWND parent, CControlContainer& controls, ITableTi
     ports.m_pPersons = &m_reviewPorts;
     ports.m_pDialogs = &m_reviewPorts;
     m_review.SetPorts(ports);
+    InitMagicActions(parent);
     if (!m_settings.m_bReviewMode)
         m_pNotices->ShowPendingNotice(kTextConnecting, kConnectingNoticeMs);
     return m_playTable.Create();

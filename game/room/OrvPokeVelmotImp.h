@@ -4,22 +4,26 @@
 // (CPlayTable), whose host it is. The game's CPigVelmotImp creates the two controls.
 //
 // Not built yet, and marked "partial" where the session reaches them: the play table's game
-// messages and the avatar and action catalogues (the Partial* stand-ins record what they
-// receive). Leaving and exit requests are CTableLeave's (TableLeave.h). The chat, score-board and
-// person-list panes are the game manager's, handed over by SetPanes and AttachShowBoards.
+// messages. Leaving and exit requests are CTableLeave's (TableLeave.h); the avatar and
+// magic-action catalogues and the picker are its own (OrvPokeMagicActions.cpp). The chat,
+// score-board and person-list panes are the game manager's, handed over by SetPanes and
+// AttachShowBoards.
 #pragma once
 
+#include "Action_Manager.h"
+#include "Avact_Manager.h"
 #include "DriverReviewPorts.h"
 #include "JointSeats.h"
 #include "LobbyPersons.h"
 #include "OrvChatImp.h"
 #include "OrvPersonListImp.h"
+#include "MagicActionTable.h"
 #include "OrvSessionDriver.h"
-#include "PartialPeers.h"
 #include "PlayTable.h"
 #include "TableLeave.h"
 #include "TableNotices.h"
 #include "TrickReview.h"
+#include "WinCatalogueFiles.h"
 
 #include <windows.h>
 #include <oaidl.h>
@@ -34,7 +38,13 @@ class CLobbySettings;
 class COrvPokeShowBoardImp;
 class COrvSockDispatch;
 
-class COrvPokeVelmotImp : public IOrvPokeVelmot, public ITableLeaveHost, protected IPlayTableHost {
+class CActionSelectDlg;
+class CActionWordDlg;
+
+class COrvPokeVelmotImp : public IOrvPokeVelmot,
+                          public ITableLeaveHost,
+                          public IMagicActionTable,
+                          protected IPlayTableHost {
 public:
     // app: the lobby's data, which holds the persons and the server address.
     explicit COrvPokeVelmotImp(CLobbySettings& app);
@@ -68,7 +78,7 @@ public:
     // SetSocket; the session offers them its messages.
     void SetPanes(COrvChatImp* chat, COrvPersonListImp* personList);
     // The folder of the dialogs' images.
-    virtual std::string GetImageFolder() const;
+    std::string GetImageFolder() const override;
     // For tests: message boxes go here instead of a modal box.
     void SetMessageBoxHook(std::function<void(const char*)> hook) { m_messageBoxHook = hook; }
 
@@ -94,20 +104,6 @@ public:
     }
     void SendChat(const CChatTextStyle& style, long flag, const char* text) {
         m_playTable.SendChat(style, flag, text);
-    }
-    void SetAvactItem(short seat, const CAvact_Adv_Item* item) {
-        m_playTable.SetAvactItem(seat, item);
-    }
-    void PlayMagicAction(int32_t senderId, int32_t receiverId, short kind, const CActionItem* item,
-                         const char* words) {
-        m_playTable.PlayMagicAction(senderId, receiverId, kind, item, words);
-    }
-    void PlayPersonAction(int32_t personId, const CActionItem* item, const char* words) {
-        m_playTable.PlayPersonAction(personId, item, words);
-    }
-    void SendMagicAction(int32_t receiverId, short kind, const CActionItem* item,
-                         const char* words) {
-        m_playTable.SendMagicAction(receiverId, kind, item, words);
     }
     CPlayTable& GetPlayTable() { return m_playTable; }
     HWND GetParentWnd() const { return m_parent; }
@@ -175,6 +171,28 @@ public:
     CTrickReview& GetReview() { return m_review; }
     CDriverReviewPorts& GetReviewPorts() { return m_reviewPorts; }
 
+    // IMagicActionTable (OrvPokeMagicActions.cpp)
+    const std::vector<CPersonRecord*>& GetPersons() override;
+    void PlayMagicAction(int32_t senderId, int32_t receiverId, int16_t kind,
+                         const CActionItem* item, const char* text) override;
+    void ShowChatText(const CChatActionLine& line) override;
+    void SetAvactItem(int16_t seat, CAvact_Adv_Item* item) override;
+    void SendMagicAction(int32_t receiverId, int16_t kind, const CActionItem* item,
+                         const char* text) override;
+    void PlayPersonAction(int32_t receiverId, const CActionItem* item, const char* text) override;
+
+    // The catalogues and the picker, set up by Create.
+    CAction_Manager& GetActions() { return m_actions; }
+    CAvact_Manager& GetAvatars() { return m_avatars; }
+    // Shows the picker at the table window's bottom right (the person list's 魔法动作 and the
+    // table control's SelectAction).
+    void ShowActionPicker(HWND tableWindow);
+    CActionSelectDlg* GetActionSelectDlg() const { return m_pActionSelectDlg.get(); }
+    CActionWordDlg* GetActionWordDlg() const { return m_pActionWordDlg.get(); }
+    // A chat line's magic action (the chat control hands back the item address of the line):
+    // played only when the address is one of the catalogue's items.
+    void PlayChatLineAction(const void* itemAddress);
+
     // Partial: what reached the components that are not built yet.
     struct CPartialRecord {
         std::vector<uint16_t> m_gameMessageIds;  // the play table's messages
@@ -182,6 +200,8 @@ public:
     const CPartialRecord& GetPartialRecord() const { return m_partial; }
     // A hand has started at this table.
     bool IsGameStarted() const { return m_playTable.IsGameStarted(); }
+    // Until the game's messages mark it: tests start a game by hand (the hand flow's first deal).
+    void SetGameStarted() { m_playTable.MarkHandStarted(); }
 
     // Leaving, exit requests and their answers (the leave dialog and the exit question use it).
     CTableLeave& GetLeave() { return m_leave; }
@@ -212,6 +232,8 @@ protected:
 
     CControlContainer* GetControls() const { return m_pControls; }
     void Trace(const char* format, ...);
+    // Steps 13 to 15 of the table control's set-up: base folder, catalogues, dialogs.
+    void InitMagicActions(HWND parent);
 
 private:
     CLobbySettings& m_app;
@@ -226,8 +248,11 @@ private:
     COrvChatImp* m_pChat = nullptr;
     COrvPersonListImp* m_pPersonList = nullptr;
     COrvPokeShowBoardImp* m_pBoard = nullptr;
-    CPartialAvatars m_avatars;
-    CPartialActions m_actions;
+    CWinCatalogueFiles m_catalogueFiles;
+    CAvact_Manager m_avatars{m_catalogueFiles};
+    CAction_Manager m_actions{m_catalogueFiles};
+    std::unique_ptr<CActionSelectDlg> m_pActionSelectDlg;
+    std::unique_ptr<CActionWordDlg> m_pActionWordDlg;
     std::unique_ptr<COrvSessionDriver> m_pSession;
     short m_nLastStartResult = -1;
     int m_nStartResultCount = 0;

@@ -298,7 +298,7 @@ void CPlayTable::SendMagicAction(int32_t receiverId, short kind, const CActionIt
               me == nullptr ? "no own record" : "no socket");
         return;
     }
-    // Partial: the action choice dialog, hidden here, comes with the action dialogs.
+    // The driver hides the action choice dialog before it sends.
     CMagicActionMessage message;
     message.m_nSeat = GetMySeat();
     if (item != nullptr) {

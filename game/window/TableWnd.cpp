@@ -33,6 +33,8 @@ enum : DISPID {
     kListEventChatTo = 4
 };
 constexpr UINT kMagicActionCommand = 50001;
+// The table control's SelectAction event: its control bar's magic-action button.
+constexpr DISPID kTableEventSelectAction = 13;
 
 // The width of the right column for a screen width.
 int RightColumnWidth(int screen) {
@@ -122,9 +124,13 @@ void CTableWnd::RouteControlEvents() {
     events.On(kChatControlId, kChatEventSave, [this](const CEventArgs&) {
         if (CGameChatImp* chat = m_pGameManager->GetChat()) chat->SaveChatRecord();
     });
+    // A chat line's magic action: the control hands back the item address the line carried.
     events.On(kChatControlId, kChatEventAction, [this](const CEventArgs& args) {
-        OnChatAction(reinterpret_cast<const CActionItem*>(args.Pointer(0)));
+        if (CPigVelmotImp* driver = GetTableDriver())
+            driver->PlayChatLineAction(reinterpret_cast<const void*>(args.Pointer(0)));
     });
+    events.On(kTableControlId, kTableEventSelectAction,
+              [this](const CEventArgs&) { OnSelectAction(); });
     RoutePlayTableEvents();
 }
 
@@ -144,17 +150,6 @@ void CTableWnd::OnTableTimeOut(short loc) {
 
 void CTableWnd::OnRulesStartNewHand(short firstLoc) {
     if (CPigVelmotImp* driver = GetTableDriver()) driver->StartOneTrick(firstLoc);
-}
-
-// A chat line's magic action plays from the watchers' place to everybody, without a tip.
-void CTableWnd::OnChatAction(const CActionItem* item) {
-    CPigVelmotImp* driver = GetTableDriver();
-    ITableControl* table = driver ? driver->GetPlayTable().GetTableControl() : nullptr;
-    if (table == nullptr) {
-        OutputDebugStringA("TarvekGame: a chat line's magic action without a table control\n");
-        return;
-    }
-    table->PlayFlash(5, -1, item, nullptr);
 }
 
 CPlayTableSetup CTableWnd::MakePlayTableSetup() const {
@@ -261,15 +256,28 @@ void CTableWnd::PlacePanes() {
         chat->Move(x, boardHeight + listHeight, right, height - boardHeight - listHeight);
 }
 
+// The picker's proposed receiver, kept by id in the action catalogue (-1: everybody).
+void CTableWnd::SelectPerson(const CPersonRecord* person) {
+    if (COrvPokeVelmotImp* driver = GetTableDriver())
+        driver->GetActions().SetSelectedPerson(person != nullptr ? static_cast<int32_t>(person->id)
+                                                                 : kNoSelectedPerson);
+}
+
+CPersonRecord* CTableWnd::GetSelectedPerson() const {
+    COrvPokeVelmotImp* driver = GetTableDriver();
+    return driver != nullptr ? driver->GetActions().GetSelectedPerson() : nullptr;
+}
+
 void CTableWnd::OnListMenu(CPersonRecord* person) {
+    // Before the menu: its 魔法动作 opens the picker for this person.
+    SelectPerson(person);
     if (CTablePersonListImp* list = m_pGameManager->GetPersonList()) list->ShowPersonMenu(person);
-    m_pSelectedPerson = person;
 }
 
 void CTableWnd::OnListChatTo(CPersonRecord* person) {
     CGameChatImp* chat = m_pGameManager->GetChat();
     if (chat && person) chat->SetChatTarget(person->nickname);
-    m_pSelectedPerson = person;
+    SelectPerson(person);
 }
 
 void CTableWnd::OnChatSend(const CChatTextStyle* style, long flag, const char* text) {
@@ -299,10 +307,16 @@ bool CTableWnd::OnCommand(UINT id, UINT code, HWND control) {
     return CWindow::OnCommand(id, code, control);
 }
 
-// The magic-action picker for the selected person is not built: the command is counted.
+// The picker, for the selected person.
 void CTableWnd::OnMagicActionCommand() {
     ++m_nMagicActionCommands;
-    OutputDebugStringA("TarvekGame: magic action chosen (the picker is not built)\n");
+    if (COrvPokeVelmotImp* driver = GetTableDriver()) driver->ShowActionPicker(m_hWnd);
+}
+
+// The control bar's button: the picker for everybody.
+void CTableWnd::OnSelectAction() {
+    SelectPerson(nullptr);
+    OnMagicActionCommand();
 }
 
 CPigVelmotImp* CTableWnd::GetTableDriver() const {

@@ -51,9 +51,9 @@ public:
     const CTableSkinPieces& GetSkinPieces() const { return m_skinPieces; }
     // For tests: message boxes of the table driver and the panes go here.
     void SetMessageBoxHook(std::function<void(const char*)> hook);
-    // The person the magic-action picker would be for (the person list's last event), and how
-    // many times the menu's "魔法动作" reached the window (the picker is not built yet).
-    CPersonRecord* GetSelectedPerson() const { return m_pSelectedPerson; }
+    // The person the magic-action picker proposes (the person list's last event; null for
+    // everybody or a person who left), and how many times the picker was asked for.
+    CPersonRecord* GetSelectedPerson() const;
     int GetMagicActionCommandCount() const { return m_nMagicActionCommands; }
     // For tests only: the periods the session's timers are armed with.
     void SetTimerPeriodHook(CTimerPeriodHook hook) { m_timers.SetPeriodHook(std::move(hook)); }
@@ -70,17 +70,19 @@ protected:
     void OnSockData(const CEventArgs& args);
     // The person list's events (control 32777) and the chat's (32784).
     void OnListMenu(CPersonRecord* person);
-    void OnListSelect(CPersonRecord* person) { m_pSelectedPerson = person; }
+    void OnListSelect(CPersonRecord* person) { SelectPerson(person); }
     void OnListChatTo(CPersonRecord* person);
     void OnChatSend(const CChatTextStyle* style, long flag, const char* text);
-    void OnChatAction(const CActionItem* item);
     void OnMagicActionCommand();
     // The table control's events (control 32770) and the rules control's (32769).
     void OnTableTimeOut(short loc);
     void OnRulesStartNewHand(short firstLoc);
+    // The table control's SelectAction: clears the proposed receiver, then as 魔法动作.
+    void OnSelectAction();
 
 private:
     void RouteControlEvents();
+    void SelectPerson(const CPersonRecord* person);
     void RoutePlayTableEvents();
     // What the table control is set up with: the skin's pieces, the manager's bitmaps and the
     // lobby's values.
@@ -103,7 +105,6 @@ private:
     const IHeadIconSource* m_pHeadIcons = nullptr;
     CTableSkinPieces m_skinPieces;
     std::function<void(const char*)> m_messageBoxHook;
-    CPersonRecord* m_pSelectedPerson = nullptr;
     int m_nMagicActionCommands = 0;
     bool m_bPanesCreated = false;
 };

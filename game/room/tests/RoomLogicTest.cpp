@@ -1,9 +1,10 @@
 // The room's portable pieces: double-table seat numbers, the session's view of the lobby's
-// persons, the partial stand-ins.
+// persons, the avatar catalogue the session fills.
 #include "JointSeats.h"
 #include "LobbyPersons.h"
 #include "MessageIds.h"
-#include "PartialPeers.h"
+#include "Avact_Manager.h"
+#include "ProfileMimic.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,9 @@ TEST(LobbyPersons, TheSessionsViewAndLookUpStayInStepWithTheLobbysRecordsUpToThe
     EXPECT_EQ(settings.FindPersonById(2), view[0]);
 }
 
-TEST(PartialPeers, AvatarsAreFoundByPerson) {
-    CPartialAvatars avatars;
+TEST(AvatarCatalogue, AvatarsAreFoundByPerson) {
+    CProfileMimic files;
+    CAvact_Manager avatars(files);
     auto item = std::make_unique<CAvact_Adv_Item>();
     item->m_nPersonId = 42;
     avatars.AddItem(std::move(item));

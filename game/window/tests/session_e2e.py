@@ -39,6 +39,7 @@ CASES = [
     ("ShortChatBodyIsDroppedAndTheSessionGoesOn", ["short-chat:0.5"], {"logins": 1, "seated": 1}),
     ("UnterminatedChatBodyIsShownCutAt399Bytes", ["unterminated-chat:0.5"], {"logins": 1, "seated": 1}),
     ("PersonListShowsTheFourPlayersAndItsMenu", [], {"logins": 1, "seated": 1}),
+    ("PickedMagicActionGoesOutOnceAHandHasStarted", [], {"seated": 1, "received": {"3040": 1}}),
     ("FourFailedAttemptsEndTheGame", None, {}),
     ("FailedConnectShowsTheConnectFailedNotice", None, {}),
     ("PlayTableSession.SeatsTheFourPlayers", [], {"logins": 1, "seated": 1}),
@@ -164,6 +165,11 @@ def check_server(server, expect):
     if "min_keepalives" in expect and server.count("keepalive") < expect["min_keepalives"]:
         problems.append("keep-alives: %d, expected at least %d" %
                         (server.count("keepalive"), expect["min_keepalives"]))
+    for message_id, wanted in expect.get("received", {}).items():
+        got = sum(1 for event, fields in server.events
+                  if event == "received" and fields.get("id") == message_id)
+        if got != wanted:
+            problems.append("frames %s received: %d, expected %d" % (message_id, got, wanted))
     if "chat_relayed" in expect:
         relayed = [fields.get("id") for event, fields in server.events if event == "chat-relayed"]
         if relayed != expect["chat_relayed"]:

@@ -5,6 +5,8 @@
 OUTPUT_FOLDER/art/scene0, art/scene1  bitmaps, icons, sounds and strings.rc of vornel01/vornel11.dll
 OUTPUT_FOLDER/art/picture, art/head   the same for picture11.dll and the head-icon library
 OUTPUT_FOLDER/dist/image, dist/skin   the PNG and GIF files of the image folder and the skin folder
+OUTPUT_FOLDER/dist/base               the default catalogues as the base folder holds them: config\,
+                                      KvMagicAction\ (previews, movie pictures), kvshow\ (avatars)
 OUTPUT_FOLDER/sounds                  WAV files other binaries embed (table control, game program)
 """
 import os
@@ -14,6 +16,7 @@ sys.dont_write_bytecode = True  # run from the source tree at build time: leave 
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import catalogues  # noqa: E402
 import chrome  # noqa: E402
 import formats  # noqa: E402
 import images  # noqa: E402
@@ -105,8 +108,8 @@ def png_folder(folder, files):
         formats.write_png(os.path.join(folder, name), canvas)
 
 
-def cry_gif(path):
-    frames = images.cry_frames()
+def canvas_gif(path, frames, delay_cs=25):
+    """Canvases with alpha 0 or 255 as a looping GIF whose index 0 is transparent."""
     palette = [(0, 0, 0)]
     indexed = []
     for frame in frames:
@@ -122,8 +125,26 @@ def cry_gif(path):
             indices.append(palette.index(colour))
         indexed.append((frame.width, frame.height, indices))
     if len(palette) > 256:
-        raise SystemExit("cry.gif: too many colours")
-    formats.write_gif(path, indexed, palette, delay_cs=25, transparent_index=0)
+        raise SystemExit("%s: too many colours" % path)
+    formats.write_gif(path, indexed, palette, delay_cs=delay_cs, transparent_index=0)
+
+
+def base_folder(folder):
+    config = os.path.join(folder, "config")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "actionconfig.ini"), "wb") as f:
+        f.write(catalogues.action_config())
+    with open(os.path.join(config, "avatarconfig.ini"), "wb") as f:
+        f.write(catalogues.avatar_config())
+    actions = os.path.join(folder, "KvMagicAction")
+    previews, movies = catalogues.action_pictures()
+    png_folder(actions, previews)
+    for name, frames in movies.items():
+        canvas_gif(os.path.join(actions, name), frames, delay_cs=20)
+    avatars = os.path.join(folder, "kvshow")
+    os.makedirs(avatars, exist_ok=True)
+    canvas_gif(os.path.join(avatars, "male.gif"), catalogues.avatar_frames(True), delay_cs=50)
+    canvas_gif(os.path.join(avatars, "female.gif"), catalogues.avatar_frames(False), delay_cs=50)
 
 
 def main(out):
@@ -134,8 +155,9 @@ def main(out):
     head_library(os.path.join(art, "head"))
     dist = os.path.join(out, "dist")
     png_folder(os.path.join(dist, "image"), images.image_folder(themes.DEFAULT))
-    cry_gif(os.path.join(dist, "image", "cry.gif"))
+    canvas_gif(os.path.join(dist, "image", "cry.gif"), images.cry_frames())
     png_folder(os.path.join(dist, themes.SKIN_FOLDER), images.skin_folder(themes.DEFAULT))
+    base_folder(os.path.join(dist, "base"))
     os.makedirs(os.path.join(out, "sounds"), exist_ok=True)
     for name, samples in sounds.module_sounds().items():
         formats.write_wav(os.path.join(out, "sounds", name.lower() + ".wav"), samples)

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from canvas import Canvas, colorref, rgb  # noqa: E402
 import cards  # noqa: E402
+import catalogues  # noqa: E402
 import chrome  # noqa: E402
 import formats  # noqa: E402
 import themes  # noqa: E402
@@ -72,6 +73,49 @@ class Geometry(unittest.TestCase):
         second = cards.back(themes.VARIANT)
         self.assertEqual(bytes(first.pixels), bytes(second.pixels))
         self.assertNotEqual(bytes(cards.back(themes.DEFAULT).pixels), bytes(first.pixels))
+
+
+class Catalogues(unittest.TestCase):
+    def _sections(self, data):
+        self.assertFalse(data.startswith(b"\xef\xbb\xbf"), "no byte-order mark")
+        text = data.decode("gbk")
+        sections, current = {}, None
+        for line in text.split("\r\n"):
+            if line.startswith("["):
+                current = sections.setdefault(line.strip("[]"), {})
+            elif "=" in line:
+                key, value = line.split("=", 1)
+                current.setdefault(key.lower(), value)
+        return sections
+
+    def test_actions_fill_two_pages_with_files_for_every_item(self):
+        sections = self._sections(catalogues.action_config())
+        types = int(sections["PUBLIC"]["typecount"])
+        self.assertEqual(2, types)
+        previews, movies = catalogues.action_pictures()
+        names, ids = [], set()
+        for t in range(types):
+            items = sections["TYPE%d" % t]
+            for i in range(int(items["itemcount"])):
+                names.append(items["item%dname" % i])
+                ids.add((t, int(items["item%did" % i])))
+                self.assertIn(items["item%dpreview" % i], previews)
+                stem = items["item%dswf" % i][:-len(".swf")]
+                self.assertIn(stem + ".gif", movies)
+                width, height = items["item%dshowsize" % i].split(",")
+                self.assertGreater(int(width), 0)
+        self.assertGreater(len(names), 24, "more than one page of 24 cells")
+        self.assertEqual(1, names.count("哈哈笑"))
+        self.assertEqual(len(names), len(ids), "no duplicate ids")
+
+    def test_avatars_fit_their_core_rectangle(self):
+        public = self._sections(catalogues.avatar_config())["PUBLIC"]
+        width, height = (int(v) for v in public["avactorigionsize"].split(","))
+        left, top, right, bottom = (int(v) for v in public["avactcorerect"].split(","))
+        self.assertEqual(catalogues.AVATAR_SIZE, (right - left, bottom - top))
+        self.assertTrue(0 <= left < right <= width and 0 <= top < bottom <= height)
+        self.assertEqual("male.gif", public["defaultavatarmale"])
+        self.assertEqual("female.gif", public["defaultavatarfemale"])
 
 
 if __name__ == "__main__":

@@ -33,6 +33,9 @@ protected:
         CDataLibrary skin(DistFolder() + "\\vornel01.dll");
         s_folders["image"] = DistFolder() + "\\image";
         s_folders["skinfolder"] = DistFolder() + "\\" + skin.ReadString(147, 32);
+        s_folders["config"] = DistFolder() + "\\base\\config";
+        s_folders["actions"] = DistFolder() + "\\base\\KvMagicAction";
+        s_folders["avatars"] = DistFolder() + "\\base\\kvshow";
     }
     static void TearDownTestSuite() { Gdiplus::GdiplusShutdown(s_token); }
 
@@ -55,6 +58,7 @@ TEST_F(SkinFolders, EveryImageLoadsThroughGdiPlusAtItsSize) {
     auto noStrings = [](int) { return 0L; };
     for (const auto& folder : s_folders) {
         for (const CInventoryLine& line : s_inventory.Select(folder.first, "")) {
+            if (line.m_strKind != "png" && line.m_strKind != "gif") continue;
             std::string path = folder.second + "\\" + line.m_strName;
             Gdiplus::Image image(Wide(path).c_str());
             if (image.GetLastStatus() != Gdiplus::Ok) {

@@ -241,7 +241,8 @@ TEST(SkinInventory, ReadsWithKnownLibrariesAndKinds) {
     const CInventory& inventory = Inventory();
     EXPECT_TRUE(inventory.m_errors.empty()) << inventory.m_errors.front();
     ASSERT_GT(inventory.m_lines.size(), 100u);
-    const std::set<std::string> libraries = {"skin", "picture", "head", "image", "skinfolder"};
+    const std::set<std::string> libraries = {"skin",       "picture", "head",    "image",
+                                             "skinfolder", "config",  "actions", "avatars"};
     for (const CInventoryLine& line : inventory.m_lines) {
         EXPECT_EQ(1u, libraries.count(line.m_strLibrary)) << Where(line) << ": unknown library";
     }

@@ -61,6 +61,11 @@ SCaptionStrip CaptionStripLayout(int clientWidth) {
     return layout;
 }
 
+SFrameRect TableWindowRect(int cx, int cy) {
+    const int width = std::max(cx, 0), height = std::max(cy, 0);
+    return {0, std::min(kCaptionStripHeight, height), width, height};
+}
+
 ECaptionHit HitCaptionStrip(const SCaptionStrip& layout, int x, int y) {
     if (layout.close.Contains(x, y)) return ECaptionHit::Close;
     if (layout.strip.Contains(x, y)) return ECaptionHit::Caption;

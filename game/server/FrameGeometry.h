@@ -54,5 +54,8 @@ struct SCaptionStrip {
 };
 SCaptionStrip CaptionStripLayout(int clientWidth);
 
+// The table window's place in the frame's client area of cx x cy: everything below the strip.
+SFrameRect TableWindowRect(int cx, int cy);
+
 enum class ECaptionHit { None, Caption, Close };
 ECaptionHit HitCaptionStrip(const SCaptionStrip& layout, int x, int y);

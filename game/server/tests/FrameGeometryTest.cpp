@@ -114,4 +114,24 @@ TEST(FrameGeometry, OnlyTheFramesOwnHitsRepaintTheCaptionAlone) {
         EXPECT_EQ(IsCaptionRepaintOnlyHit(code), expected[code + 2]) << code;
 }
 
+TEST(FrameGeometry, TableWindowFillsTheClientAreaBelowTheStrip) {
+    const struct {
+        int cx, cy;
+        SFrameRect expected;
+    } cases[] = {
+        {1280, 1024, {0, kCaptionStripHeight, 1280, 1024}},
+        {800, 600, {0, kCaptionStripHeight, 800, 600}},
+        {300, 10, {0, 10, 300, 10}},
+        {0, 0, {0, 0, 0, 0}},
+        {-5, -5, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const SFrameRect r = TableWindowRect(c.cx, c.cy);
+        EXPECT_EQ(r.left, c.expected.left) << c.cx << "x" << c.cy;
+        EXPECT_EQ(r.top, c.expected.top) << c.cx << "x" << c.cy;
+        EXPECT_EQ(r.right, c.expected.right) << c.cx << "x" << c.cy;
+        EXPECT_EQ(r.bottom, c.expected.bottom) << c.cx << "x" << c.cy;
+    }
+}
+
 }  // namespace

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "GameManager.h"
+#include "ShellWebPageLauncher.h"
 #include "TableRoomHost.h"
 #include "TableTimers.h"
+#include "WebPages.h"
 #include "Window.h"
 
 #include <memory>
@@ -41,6 +43,14 @@ public:
     // many times the menu's "魔法动作" reached the window (the picker is not built yet).
     CPersonRecord* GetSelectedPerson() const { return m_pSelectedPerson; }
     int GetMagicActionCommandCount() const { return m_nMagicActionCommands; }
+    // The shop and help buttons: the lobby's page or help address in the browser program, only
+    // when it is a plain web address.
+    void OnShop();
+    void OnHelp();
+    // The launcher of those pages (the shell's unless a test records); never null.
+    void SetWebPageLauncher(IWebPageLauncher* launcher);
+    // The advertisement pane's browser, which timer 230 navigates once; none: no navigation.
+    void SetAdvertBrowser(IAdvertBrowser* browser) { m_pAdvertBrowser = browser; }
     // For tests only: the periods the session's timers are armed with.
     void SetTimerPeriodHook(CTimerPeriodHook hook) { m_timers.SetPeriodHook(std::move(hook)); }
 
@@ -66,6 +76,7 @@ private:
     // Until the window's frame and layout are built: the table area on the left, and a right
     // column split into score board, person list and chat from the top.
     void PlacePanes();
+    void NavigateAdvertPage();
     // Destroys the game manager (table driver, then socket) and the controls' container.
     void DestroyComponents();
 
@@ -76,6 +87,9 @@ private:
     std::unique_ptr<CGameManager> m_pGameManager;
     HMODULE m_skin = nullptr;
     CPersonListShowElements* m_pPersonListElement = nullptr;  // the application's
+    IAdvertBrowser* m_pAdvertBrowser = nullptr;
+    CShellWebPageLauncher m_shellLauncher;
+    IWebPageLauncher* m_pWebPageLauncher = &m_shellLauncher;
     CPersonRecord* m_pSelectedPerson = nullptr;
     int m_nMagicActionCommands = 0;
     bool m_bPanesCreated = false;

@@ -14,6 +14,13 @@ constexpr size_t kMaxWebAddressLength = 2048;
 std::optional<std::string> AdvertPageAddress(const char* base, int gameType, int subType,
                                              int roomId);
 
+// The advertisement pane's browser; the table window navigates it once, by timer 230.
+class IAdvertBrowser {
+public:
+    virtual ~IAdvertBrowser() = default;
+    virtual void Navigate(const char* address) = 0;
+};
+
 // The browser program's one parameter for a shop or help address: the address in double quotes
 // when it starts with http:// or https:// (any case) and holds no quote, space or control
 // character; nothing for any other address, the empty one included, so that a lobby's setting

@@ -92,6 +92,22 @@ std::array<SPaneRect, kPaneCount> Column(int board, int list, int chat) {
             SPaneRect{800, 100 + board + list, 1040, 100 + board + list + chat}};
 }
 
+struct SExpectedChange {
+    EPane pane;
+    bool open;
+    bool redraw;
+};
+
+void ExpectChanges(const std::vector<SPaneChange>& changes,
+                   const std::vector<SExpectedChange>& expected, const char* what) {
+    ASSERT_EQ(changes.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(changes[i].pane, expected[i].pane) << what << " #" << i;
+        EXPECT_EQ(changes[i].open, expected[i].open) << what << " #" << i;
+        EXPECT_EQ(changes[i].redraw, expected[i].redraw) << what << " #" << i;
+    }
+}
+
 TEST(TableWndLayout, SplitterMovesOpenOnlyPanesTallerThanTheirLimit) {
     const struct {
         const char* what;
@@ -108,23 +124,15 @@ TEST(TableWndLayout, SplitterMovesOpenOnlyPanesTallerThanTheirLimit) {
     };
     for (const auto& c : cases) {
         const auto column = Column(c.board, c.list, c.chat);
-        const auto upper = PanesAfterUpperSplitter(column, 24, 3, 4);
-        ASSERT_EQ(upper.size(), 2u) << c.what;
-        EXPECT_EQ(upper[0].pane, kPaneScoreBoard);
-        EXPECT_EQ(upper[0].open, c.boardOpen) << c.what;
-        EXPECT_FALSE(upper[0].redraw) << c.what;
-        EXPECT_EQ(upper[1].pane, kPanePersonList);
-        EXPECT_EQ(upper[1].open, c.listOpen) << c.what;
-        EXPECT_EQ(upper[1].redraw, c.listOpen) << c.what;
-
-        const auto lower = PanesAfterLowerSplitter(column, 24, 3, 4, false);
-        ASSERT_EQ(lower.size(), 2u) << c.what;
-        EXPECT_EQ(lower[0].pane, kPanePersonList);
-        EXPECT_EQ(lower[0].open, c.listOpen) << c.what;
-        EXPECT_FALSE(lower[0].redraw) << c.what;
-        EXPECT_EQ(lower[1].pane, kPaneChat);
-        EXPECT_EQ(lower[1].open, c.chatOpen) << c.what;
-        EXPECT_EQ(lower[1].redraw, c.chatOpen) << c.what;
+        // An open person list is redrawn after the upper splitter, an open chat invalidated
+        // after the lower one.
+        ExpectChanges(
+            PanesAfterUpperSplitter(column, 24, 3, 4),
+            {{kPaneScoreBoard, c.boardOpen, false}, {kPanePersonList, c.listOpen, c.listOpen}},
+            c.what);
+        ExpectChanges(PanesAfterLowerSplitter(column, 24, 3, 4, false),
+                      {{kPanePersonList, c.listOpen, false}, {kPaneChat, c.chatOpen, c.chatOpen}},
+                      c.what);
     }
 }
 

@@ -123,6 +123,26 @@ TEST_F(MainFrameScreenTest, RestoringGivesTheRestoredSizeAtTenTenAndTheCloseCont
     const RECT expectedTable = {table.left, table.top, table.right, table.bottom};
     EXPECT_TRUE(EqualRect(&places[0], &expectedTable));
 
+    // On the display: the strip at the frame's new top-left corner and the table window below
+    // it, at the left corners of the restored frame and in its middle.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int x = expected.left - area.left, y = expected.top - area.top;
+    auto painted = [&](const CScreenCapture& screen) {
+        return screen.IsSolid(Spot(x, y, kCaptionTitleMargin), kCaptionStripColour) &&
+               screen.IsSolid(Spot(x + size.Width() / 2, y, kCaptionStripHeight),
+                              kCaptionStripColour) &&
+               screen.IsSolid(Spot(x, y + kCaptionStripHeight), face) &&
+               screen.IsSolid(Spot(x + size.Width() / 2, y + kCaptionStripHeight), face) &&
+               screen.IsSolid(Spot(x, y + size.Height() - 6), face);
+    };
+    const CScreenCapture screen = CScreenCapture::TakeWhen("game_main_frame_restored", painted);
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    EXPECT_TRUE(painted(screen)) << screen.PngPath();
+    // Above and left of (10, 10) is the desktop, not the frame.
+    EXPECT_EQ(screen.CountOtherThan(Spot(0, 0, kRestoredFrameLeft - 2), kCaptionStripColour),
+              (kRestoredFrameLeft - 2) * (kRestoredFrameLeft - 2))
+        << screen.PngPath();
+
     // A click on the close control closes the frame (no hand runs).
     const SCaptionStrip layout = CaptionStripLayout(expected.Width());
     const LPARAM point = MAKELPARAM(layout.close.left + kCaptionStripHeight / 2, 10);

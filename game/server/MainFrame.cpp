@@ -14,7 +14,6 @@
 #include "Gdi.h"
 #include "TimerDialog.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {

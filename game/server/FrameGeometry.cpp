@@ -14,6 +14,43 @@ SFrameRect RestoredFrameRect(const SFrameRect& workArea, bool bigScreen) {
     return rect;
 }
 
+SFrameRect RestoredPlacement(const SFrameRect& normal) {
+    return {kRestoredFrameLeft, kRestoredFrameTop, kRestoredFrameLeft + normal.Width(),
+            kRestoredFrameTop + normal.Height()};
+}
+
+SFrameSize MinimumFrameSize(bool bigScreen) {
+    return bigScreen ? SFrameSize{800, 600} : SFrameSize{640, 480};
+}
+
+bool IsCaptionRepaintOnlyHit(int hitCode) {
+    enum : int {
+        kHitCaption = 2,       // HTCAPTION
+        kHitSysMenu = 3,       // HTSYSMENU
+        kHitGrowBox = 4,       // HTGROWBOX
+        kHitMenu = 5,          // HTMENU
+        kHitMinButton = 8,     // HTMINBUTTON
+        kHitMaxButton = 9,     // HTMAXBUTTON
+        kHitLeft = 10,         // HTLEFT, the first sizing border
+        kHitBottomRight = 17,  // HTBOTTOMRIGHT, the last
+        kHitBorder = 18,       // HTBORDER
+        kHitClose = 20,        // HTCLOSE
+    };
+    switch (hitCode) {
+        case kHitCaption:
+        case kHitSysMenu:
+        case kHitGrowBox:
+        case kHitMenu:
+        case kHitMinButton:
+        case kHitMaxButton:
+        case kHitBorder:
+        case kHitClose:
+            return true;
+        default:
+            return hitCode >= kHitLeft && hitCode <= kHitBottomRight;
+    }
+}
+
 SCaptionStrip CaptionStripLayout(int clientWidth) {
     const int width = std::max(clientWidth, 0);
     SCaptionStrip layout;
@@ -22,6 +59,11 @@ SCaptionStrip CaptionStripLayout(int clientWidth) {
     const int titleRight = std::max(layout.close.left - kCaptionTitleMargin, 0);
     layout.title = {std::min(kCaptionTitleMargin, titleRight), 0, titleRight, kCaptionStripHeight};
     return layout;
+}
+
+SFrameRect TableWindowRect(int cx, int cy) {
+    const int width = std::max(cx, 0), height = std::max(cy, 0);
+    return {0, std::min(kCaptionStripHeight, height), width, height};
 }
 
 ECaptionHit HitCaptionStrip(const SCaptionStrip& layout, int x, int y) {

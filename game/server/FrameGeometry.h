@@ -1,5 +1,6 @@
-// Where the main frame opens (the work area when maximised, a restored rectangle inside it) and
-// the parts of the plain caption strip it draws until the table window's skinned caption lands.
+// Where the main frame opens (the work area when maximised, a restored rectangle inside it), its
+// size limits, the pointer hits that only repaint the caption, and the parts of the plain caption
+// strip it draws until the table window's skinned caption lands.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,24 @@ struct SFrameRect {
 // minimum tracking size), cut to the work area and centred in it.
 SFrameRect RestoredFrameRect(const SFrameRect& workArea, bool bigScreen);
 
+// A restored frame keeps its size and is placed at (10, 10) of the work area.
+constexpr int kRestoredFrameLeft = 10;
+constexpr int kRestoredFrameTop = 10;
+SFrameRect RestoredPlacement(const SFrameRect& normal);
+
+// The smallest frame the user can size: 800 x 600 on a big screen (1024 pixels or wider), else
+// 640 x 480.
+struct SFrameSize {
+    int cx = 0;
+    int cy = 0;
+};
+SFrameSize MinimumFrameSize(bool bigScreen);
+
+// The pointer's hit codes (WM_NCHITTEST's values) over which a move of the pointer only repaints
+// the table window's caption: the caption, the system menu, the grow box, the menu, the minimise
+// and maximise buttons, the eight sizing borders, the border and the close button.
+bool IsCaptionRepaintOnlyHit(int hitCode);
+
 // The caption strip across the top of the frame's client area, in client coordinates: the title
 // on the left, a square close control on the right (drawn with lines, never a font's glyph).
 constexpr int kCaptionStripHeight = 24;
@@ -34,6 +53,9 @@ struct SCaptionStrip {
     SFrameRect close;
 };
 SCaptionStrip CaptionStripLayout(int clientWidth);
+
+// The table window's place in the frame's client area of cx x cy: everything below the strip.
+SFrameRect TableWindowRect(int cx, int cy);
 
 enum class ECaptionHit { None, Caption, Close };
 ECaptionHit HitCaptionStrip(const SCaptionStrip& layout, int x, int y);

@@ -1,4 +1,5 @@
-// CMainFrame: creation, the close rules, the size limits, the join timer and the join answer.
+// CMainFrame: creation, the non-client and size handlers, the close rules, the size limits, the
+// join timer and the join answer.
 #include "MainFrame.h"
 
 #include "FrameGeometry.h"
@@ -12,7 +13,6 @@
 
 #include "Gdi.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -94,6 +94,30 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCCALCSIZE:
             // The client area is the whole window: no border or caption of the system's.
             return 0;
+        case WM_NCACTIVATE:
+            // The system draws no caption of its own: only the table window's is repainted.
+            RepaintCaption();
+            return TRUE;
+        case WM_NCMOUSEMOVE:
+            if (IsCaptionRepaintOnlyHit(static_cast<int>(wParam))) {
+                RepaintCaption();
+                return 0;
+            }
+            return Default();
+        case WM_NCPAINT:
+        case WM_NCLBUTTONDOWN:
+        case WM_INITMENUPOPUP:
+        case WM_MOVING:
+        case WM_SIZING: {
+            // The default handling may draw over the caption (or run a move loop): repaint after.
+            const LRESULT result = Default();
+            RepaintCaption();
+            return result;
+        }
+        case WM_ACTIVATE:
+            // A press that began before the frame lost the focus never ends in a release here.
+            if (m_pTableWnd) ClearTableMouseDown();
+            return Default();
         case WM_GETMINMAXINFO: {
             // Maximised, the frame covers its monitor's work area exactly (its borders are not
             // pushed off the screen: it has none).
@@ -103,7 +127,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                                    monitor.rcWork.top - monitor.rcMonitor.top};
             info->ptMaxSize = {monitor.rcWork.right - monitor.rcWork.left,
                                monitor.rcWork.bottom - monitor.rcWork.top};
-            info->ptMinTrackSize = m_app.m_bBigScreen ? POINT{800, 600} : POINT{640, 480};
+            const SFrameSize minimum = MinimumFrameSize(m_app.m_bBigScreen != 0);
+            info->ptMinTrackSize = {minimum.cx, minimum.cy};
             return 0;
         }
         default:
@@ -115,22 +140,27 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     if (CWindow::OnCreate(create) == -1) return -1;
     SetMenu(m_hWnd, nullptr);
     m_app.OnMainFrameCreated(m_hWnd);
-    // The table window fills the frame below the caption strip; its start creates the table
-    // driver and the socket control and connects to the game server.
+    // The table window first, then its skin, whose loading creates the panes and starts the
+    // table (the driver, the socket control, the connection to the game server). A table window
+    // that cannot be created gets neither and fails the start.
     RECT client = {};
     ::GetClientRect(m_hWnd, &client);
-    client.top = std::min<LONG>(kCaptionStripHeight, client.bottom);
+    const RECT place = RectOf(TableWindowRect(client.right, client.bottom));
     m_pTableWnd = std::make_unique<CTableWnd>(m_app);
     InstallTestTimerPeriods(*m_pTableWnd);
-    m_pTableWnd->SetSkinLibrary(m_app.GetSkinLibrary());
-    m_pTableWnd->SetPersonListElement(m_app.GetPersonListElement());
-    m_pTableWnd->SetHeadIconSource(&m_app.GetHeadIconSource());
-    if (m_pTableWnd->CreateTableWnd(m_hWnd, client, kTableWindowId))
-        m_pTableWnd->InitPanes();
+    if (m_pTableWnd->CreateTableWnd(m_hWnd, place, kTableWindowId))
+        LoadTableSkin();
     else
         m_app.m_bStartupFailed = 1;
     m_bTableWndCreated = true;
     return 0;
+}
+
+void CMainFrame::LoadTableSkin() {
+    m_pTableWnd->SetSkinLibrary(m_app.GetSkinLibrary());
+    m_pTableWnd->SetPersonListElement(m_app.GetPersonListElement());
+    m_pTableWnd->SetHeadIconSource(&m_app.GetHeadIconSource());
+    m_pTableWnd->InitPanes();
 }
 
 void CMainFrame::OnDestroy() {
@@ -158,12 +188,46 @@ void CMainFrame::OnTimer(UINT_PTR id) {
 
 void CMainFrame::OnSize(UINT type, int cx, int cy) {
     CWindow::OnSize(type, cx, cy);
-    if (!m_bTableWndCreated || type == SIZE_MINIMIZED || !m_pTableWnd) return;
-    const int top = std::min(kCaptionStripHeight, cy);
-    SetWindowPos(m_pTableWnd->GetHwnd(), nullptr, 0, top, cx, cy - top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(m_hWnd, nullptr, FALSE);
+    // Minimised, the table keeps its layout for the restore.
+    if (!m_bTableWndCreated || !m_pTableWnd || type == SIZE_MINIMIZED) return;
+    if (type == SIZE_RESTORED) PlaceRestoredFrame();
+    LayoutTableWnd(cx, cy);
+    RedrawTableFrame();
 }
+
+void CMainFrame::PlaceRestoredFrame() {
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(m_hWnd, &placement)) return;
+    const RECT wanted = RectOf(RestoredPlacement(FrameRectOf(placement.rcNormalPosition)));
+    // Already there: setting it again would only send the same size once more.
+    if (EqualRect(&wanted, &placement.rcNormalPosition)) return;
+    placement.rcNormalPosition = wanted;
+    SetWindowPlacement(m_hWnd, &placement);
+}
+
+void CMainFrame::LayoutTableWnd(int cx, int cy) {
+    // The table window lays out its panes on its own size change.
+    const RECT place = RectOf(TableWindowRect(cx, cy));
+    SetWindowPos(m_pTableWnd->GetHwnd(), nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CMainFrame::RedrawTableFrame() {
+    RedrawWindow(m_pTableWnd->GetHwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    RepaintCaption();
+}
+
+// Until the table window draws its skinned caption, the caption is the frame's own strip.
+void CMainFrame::RepaintCaption() {
+    if (!m_bTableWndCreated || !m_pTableWnd || !m_hWnd) return;
+    const RECT strip = RectOf(CaptionStripLayout(GetClientRect().right).strip);
+    RedrawWindow(m_hWnd, &strip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+}
+
+// The table window keeps no mouse-down flag until its frame's mouse handling lands.
+void CMainFrame::ClearTableMouseDown() {}
 
 void CMainFrame::OnPaint() {
     CPaintDC dc(m_hWnd);
@@ -206,6 +270,11 @@ void CMainFrame::OnLButtonDown(UINT keys, POINT point) {
 }
 
 LRESULT CMainFrame::OnEraseBkgnd(HDC dc) {
+    // Maximised, the frame may cover the work area before a size message arrives.
+    if (m_bTableWndCreated && m_pTableWnd && IsZoomed(m_hWnd)) {
+        const RECT client = GetClientRect();
+        LayoutTableWnd(client.right, client.bottom);
+    }
     CWindow::OnEraseBkgnd(dc);
     return TRUE;
 }

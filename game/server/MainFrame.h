@@ -45,6 +45,17 @@ protected:
     LRESULT OnEraseBkgnd(HDC dc) override;
 
 private:
+    // The skin of the table window and with it the panes; after the window's creation.
+    void LoadTableSkin();
+    // A restored frame goes to (10, 10), keeping its size.
+    void PlaceRestoredFrame();
+    // The table window over the client area of cx x cy, and its frame and caption repainted.
+    void LayoutTableWnd(int cx, int cy);
+    void RedrawTableFrame();
+    // Every non-client event of the frame repaints the table window's caption instead.
+    void RepaintCaption();
+    void ClearTableMouseDown();
+
     CVelmotApp& m_app;
     std::unique_ptr<CTableWnd> m_pTableWnd;
     bool m_bTableWndCreated = false;  // the size handler does nothing before

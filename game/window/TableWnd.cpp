@@ -8,12 +8,15 @@
 #include "RoomIds.h"
 #include "RoomTexts.h"
 #include "TableNotices.h"
+#include "TableWndLayout.h"
 
 #include "sembra.h"
 #include "tarvek.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -35,15 +38,6 @@ enum : DISPID {
 constexpr UINT kMagicActionCommand = 50001;
 // The table control's SelectAction event: its control bar's magic-action button.
 constexpr DISPID kTableEventSelectAction = 13;
-
-// The width of the right column for a screen width.
-int RightColumnWidth(int screen) {
-    if (screen == 1280) return 300;
-    if (screen > 1280) return screen * 280 / 1024;
-    if (screen >= 1024) return 240;
-    if (screen > 800) return screen * 240 / 1024;
-    return 225;
-}
 
 CPersonRecord* PersonArg(const CEventArgs& args) {
     return reinterpret_cast<CPersonRecord*>(args.Pointer(0));
@@ -241,7 +235,7 @@ void CTableWnd::PlacePanes() {
     RECT client = {};
     ::GetClientRect(m_hWnd, &client);
     const int width = client.right, height = client.bottom;
-    const int right = std::min(width, RightColumnWidth(GetSystemMetrics(SM_CXSCREEN)));
+    const int right = std::min(width, RightColumnFor(GetSystemMetrics(SM_CXSCREEN)).width);
     const int x = width - right;
     const int boardHeight = height * 3 / 10, listHeight = height * 3 / 10;
     const CTableSkinPieces& skin = m_skinPieces;
@@ -341,14 +335,39 @@ void CTableWnd::OnSockData(const CEventArgs& args) {
 
 void CTableWnd::OnTimer(UINT_PTR id) {
     if (id == kTimerAdvertPage) {
-        // The advertisement page is not built: the timer only stops.
+        // The page is loaded once, a while after the start.
         KillTimer(id);
+        NavigateAdvertPage();
     } else if (COrvPokeVelmotImp* driver = GetTableDriver()) {
         driver->OnTableTimer(static_cast<unsigned>(id));
     } else {
         KillTimer(id);
     }
     CWindow::OnTimer(id);
+}
+
+void CTableWnd::OnShop() {
+    if (!OpenWebPage(*m_pWebPageLauncher, m_app.m_sShopUrl.c_str()))
+        OutputDebugStringA("TarvekGame: the shop address is not a web address; nothing opened\n");
+}
+
+void CTableWnd::OnHelp() {
+    if (!OpenWebPage(*m_pWebPageLauncher, m_app.m_sHelpUrl.c_str()))
+        OutputDebugStringA("TarvekGame: the help address is not a web address; nothing opened\n");
+}
+
+void CTableWnd::SetWebPageLauncher(IWebPageLauncher* launcher) {
+    m_pWebPageLauncher = launcher ? launcher : &m_shellLauncher;
+}
+
+void CTableWnd::NavigateAdvertPage() {
+    const std::optional<std::string> address = AdvertPageAddress(
+        m_app.m_sGameAdvUrl.c_str(), m_app.m_nGameType, m_app.m_nSubType, m_app.m_nRoomId);
+    if (!address) {
+        OutputDebugStringA("TarvekGame: no advertisement page (no address, or one too long)\n");
+        return;
+    }
+    if (m_pAdvertBrowser) m_pAdvertBrowser->Navigate(address->c_str());
 }
 
 void CTableWnd::OnDestroy() {

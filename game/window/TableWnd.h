@@ -7,9 +7,11 @@
 
 #include "ExitQuestions.h"
 #include "GameManager.h"
+#include "ShellWebPageLauncher.h"
 #include "TableRoomHost.h"
 #include "TableSkinPieces.h"
 #include "TableTimers.h"
+#include "WebPages.h"
 #include "Window.h"
 
 #include <functional>
@@ -55,6 +57,14 @@ public:
     // everybody or a person who left), and how many times the picker was asked for.
     CPersonRecord* GetSelectedPerson() const;
     int GetMagicActionCommandCount() const { return m_nMagicActionCommands; }
+    // The shop and help buttons: the lobby's page or help address in the browser program, only
+    // when it is a plain web address.
+    void OnShop();
+    void OnHelp();
+    // The launcher of those pages (the shell's unless a test records); never null.
+    void SetWebPageLauncher(IWebPageLauncher* launcher);
+    // The advertisement pane's browser, which timer 230 navigates once; none: no navigation.
+    void SetAdvertBrowser(IAdvertBrowser* browser) { m_pAdvertBrowser = browser; }
     // For tests only: the periods the session's timers are armed with.
     void SetTimerPeriodHook(CTimerPeriodHook hook) { m_timers.SetPeriodHook(std::move(hook)); }
 
@@ -90,6 +100,7 @@ private:
     // Until the window's frame and layout are built: the table area on the left, and a right
     // column split into score board, person list and chat from the top.
     void PlacePanes();
+    void NavigateAdvertPage();
     // Destroys the game manager (table driver, then socket) and the controls' container.
     void DestroyComponents();
 
@@ -105,6 +116,9 @@ private:
     const IHeadIconSource* m_pHeadIcons = nullptr;
     CTableSkinPieces m_skinPieces;
     std::function<void(const char*)> m_messageBoxHook;
+    IAdvertBrowser* m_pAdvertBrowser = nullptr;
+    CShellWebPageLauncher m_shellLauncher;
+    IWebPageLauncher* m_pWebPageLauncher = &m_shellLauncher;
     int m_nMagicActionCommands = 0;
     bool m_bPanesCreated = false;
 };

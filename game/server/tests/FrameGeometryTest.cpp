@@ -68,4 +68,70 @@ TEST(FrameGeometry, HitTestTellsTheCloseControlFromTheCaptionAndTheRest) {
         EXPECT_EQ(HitCaptionStrip(layout, c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
+TEST(FrameGeometry, RestoredPlacementIsAtTenTenWithTheSameSize) {
+    const struct {
+        SFrameRect normal;
+        SFrameRect expected;
+    } cases[] = {
+        {{128, 128, 1152, 896}, {10, 10, 1034, 778}},
+        {{10, 10, 810, 610}, {10, 10, 810, 610}},
+        {{-500, -400, 300, 200}, {10, 10, 810, 610}},
+        {{0, 0, 0, 0}, {10, 10, 10, 10}},
+    };
+    for (const auto& c : cases) {
+        const SFrameRect r = RestoredPlacement(c.normal);
+        EXPECT_EQ(r.left, c.expected.left);
+        EXPECT_EQ(r.top, c.expected.top);
+        EXPECT_EQ(r.right, c.expected.right);
+        EXPECT_EQ(r.bottom, c.expected.bottom);
+    }
+}
+
+TEST(FrameGeometry, MinimumSizeFollowsTheBigScreenFlag) {
+    EXPECT_EQ(MinimumFrameSize(true).cx, 800);
+    EXPECT_EQ(MinimumFrameSize(true).cy, 600);
+    EXPECT_EQ(MinimumFrameSize(false).cx, 640);
+    EXPECT_EQ(MinimumFrameSize(false).cy, 480);
+}
+
+TEST(FrameGeometry, OnlyTheFramesOwnHitsRepaintTheCaptionAlone) {
+    // Hit codes -2 (HTERROR) to 21 (HTHELP): the caption's parts, the sizing borders, the border
+    // and the close button repaint; nowhere, the client area, the scroll bars, the
+    // object and help get the default handling.
+    const bool expected[] = {
+        false, false, false,        // -2, -1 (transparent), 0 (nowhere)
+        false,                      // 1 client
+        true,  true,  true,  true,  // 2 caption, 3 system menu, 4 grow box, 5 menu
+        false, false,               // 6, 7 scroll bars
+        true,  true,                // 8 minimise, 9 maximise
+        true,  true,  true,  true, true, true, true, true,  // 10 to 17 sizing borders
+        true,                                               // 18 border
+        false,                                              // 19 object
+        true,                                               // 20 close
+        false,                                              // 21 help
+    };
+    for (int code = -2; code <= 21; ++code)
+        EXPECT_EQ(IsCaptionRepaintOnlyHit(code), expected[code + 2]) << code;
+}
+
+TEST(FrameGeometry, TableWindowFillsTheClientAreaBelowTheStrip) {
+    const struct {
+        int cx, cy;
+        SFrameRect expected;
+    } cases[] = {
+        {1280, 1024, {0, kCaptionStripHeight, 1280, 1024}},
+        {800, 600, {0, kCaptionStripHeight, 800, 600}},
+        {300, 10, {0, 10, 300, 10}},
+        {0, 0, {0, 0, 0, 0}},
+        {-5, -5, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const SFrameRect r = TableWindowRect(c.cx, c.cy);
+        EXPECT_EQ(r.left, c.expected.left) << c.cx << "x" << c.cy;
+        EXPECT_EQ(r.top, c.expected.top) << c.cx << "x" << c.cy;
+        EXPECT_EQ(r.right, c.expected.right) << c.cx << "x" << c.cy;
+        EXPECT_EQ(r.bottom, c.expected.bottom) << c.cx << "x" << c.cy;
+    }
+}
+
 }  // namespace

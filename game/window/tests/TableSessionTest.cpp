@@ -77,16 +77,63 @@ TEST_F(TableSession, LogsInAndIsSeated) {
 // The table window keeps timer 230 (it stops at its first expiry) and hands the others to the
 // table driver's session: TIMER_CLOSE closes the main window.
 TEST_F(TableSession, TimersOtherThan230GoToTheSession) {
+    class CRecordingBrowser : public IAdvertBrowser {
+    public:
+        void Navigate(const char* address) override { addresses.push_back(address); }
+        std::vector<std::string> addresses;
+    } browser;
+    m_app.m_sGameAdvUrl = "http://ad.example/table";
+    m_app.m_nRoomId = 117;
     StartTable();
+    m_table->SetAdvertBrowser(&browser);
     ASSERT_TRUE(WaitSeated(1, 15000));
     const HWND table = m_table->GetHwnd();
     SetTimer(table, kTimerAdvertPage, 10, nullptr);
     PumpFor(300);
     EXPECT_FALSE(KillTimer(table, kTimerAdvertPage));  // gone already
+    // Timer 230 navigated the advertisement pane once, with the table's types and room.
+    EXPECT_EQ(browser.addresses,
+              std::vector<std::string>{"http://ad.example/table?type=2&subtype=1&roomid=117"});
     EXPECT_EQ(m_main.m_closeRequests, 0);
     SetTimer(table, TIMER_CLOSE, 10, nullptr);
     ASSERT_TRUE(PumpMessagesUntil([&] { return m_main.m_closeRequests == 1; }, 3000));
     EXPECT_FALSE(KillTimer(table, TIMER_CLOSE));
+}
+
+// The shop and help buttons open the lobby's addresses in the browser program, each quoted as
+// its one parameter, and nothing for an address that is not a plain web address.
+TEST_F(TableSession, ShopAndHelpOpenOnlyWebAddresses) {
+    class CRecordingLauncher : public IWebPageLauncher {
+    public:
+        void Launch(const char* program, const char* parameter) override {
+            launches.push_back(std::string(program) + " " + parameter);
+        }
+        std::vector<std::string> launches;
+    } launcher;
+    StartTable();
+    m_table->SetWebPageLauncher(&launcher);
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    const struct {
+        const char* shop;
+        const char* help;
+        std::vector<std::string> launches;
+    } cases[] = {
+        {"http://shop.example/",
+         "https://help.example/a?b=1",
+         {"IExplore.exe \"http://shop.example/\"", "IExplore.exe \"https://help.example/a?b=1\""}},
+        {"", "", {}},
+        {"file:///c:/windows/notepad.exe", "c:\\windows\\notepad.exe", {}},
+        {"http://shop.example/\" -x", "http://help.example/ two", {}},
+    };
+    for (const auto& c : cases) {
+        launcher.launches.clear();
+        m_app.m_sShopUrl = c.shop;
+        m_app.m_sHelpUrl = c.help;
+        m_table->OnShop();
+        m_table->OnHelp();
+        EXPECT_EQ(launcher.launches, c.launches) << c.shop;
+    }
+    EXPECT_EQ(m_main.m_closeRequests, 0);
 }
 
 TEST_F(TableSession, KeepsTheConnectionAlive) {

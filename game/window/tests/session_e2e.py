@@ -5,7 +5,9 @@ For each case a practice server is started on loopback with the case's fault ste
 program runs that one GoogleTest case against it (TARVEK_TEST_PORT), and the server's EVENT lines
 are checked for the server's side: each fault step really played, logins, keep-alives, no protocol
 violations by the client. One GoogleTest case stands for one expected outcome; the faults that
-lead to it are its rows. CTest runs each case (all its rows) as a test of its own (--case).
+lead to it are its rows; a row may add server options and an argument for the case
+(TARVEK_TEST_ARG), and name the events the server must have logged. CTest runs each case (all its
+rows) as a test of its own (--case).
 Run inside tools/with-wine.sh (ctest does so for the win tree).
 """
 import argparse
@@ -51,10 +53,11 @@ def windows_path(path):
 
 
 class PracticeServer:
-    def __init__(self, script, keys, faults):
+    def __init__(self, script, keys, faults, options=()):
         command = [sys.executable, script, "--keys", keys, "--port", "0", "--max-run-time", "300"]
         for fault in faults:
             command += ["--fault", fault]
+        command += list(options)
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         text=True, encoding="utf-8", errors="replace")
         self.lines = queue.Queue()
@@ -121,11 +124,15 @@ def free_port():
         return probe.getsockname()[1]
 
 
-def run_client(client, case, port, keys):
+def run_client(client, case, port, keys, argument=None):
     env = dict(os.environ)
     env["TARVEK_TEST_PORT"] = str(port)
     env["TARVEK_TEST_KEYS"] = windows_path(keys)
-    command = ["wine", client, "--gtest_filter=TableSession." + case]
+    if argument is not None:
+        env["TARVEK_TEST_ARG"] = argument
+    # A name without its suite is one of the TableSession cases.
+    test = case if "." in case else "TableSession." + case
+    command = ["wine", client, "--gtest_filter=" + test]
     try:
         result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                 text=True, encoding="utf-8", errors="replace", timeout=CASE_TIMEOUT)
@@ -137,7 +144,7 @@ def run_client(client, case, port, keys):
 def check_faults(server, faults):
     """The fault steps the server played, in order, against those the case gave it."""
     played = [fields.get("name") for event, fields in server.events if event == "fault"]
-    wanted = [step.split(":", 1)[0] for step in faults]
+    wanted = [step.split(":", 1)[0].split("=", 1)[0] for step in faults]
     if played != wanted:
         return ["fault steps played: %r, expected %r" % (played, wanted)]
     return []
@@ -161,6 +168,22 @@ def check_server(server, expect):
         relayed = [fields.get("id") for event, fields in server.events if event == "chat-relayed"]
         if relayed != expect["chat_relayed"]:
             problems.append("chat lines relayed: %r, expected %r" % (relayed, expect["chat_relayed"]))
+    for name, wanted in expect.get("logged", {}).items():
+        logged = [fields for event, fields in server.events if event == name]
+        matching = len(logged) == len(wanted) and all(
+            all(fields.get(key) == value for key, value in want.items())
+            for fields, want in zip(logged, wanted))
+        if not matching:
+            problems.append("%s logged: %r, expected %r" % (name, logged, wanted))
+    if "quiet_after" in expect:
+        names = [event for event, _ in server.events]
+        if expect["quiet_after"] in names:
+            after = names[names.index(expect["quiet_after"]) + 1:]
+            if "keepalive" in after:
+                problems.append("keep-alives after %s: %d" % (expect["quiet_after"],
+                                                              after.count("keepalive")))
+        else:
+            problems.append("no %s logged" % expect["quiet_after"])
     return problems
 
 
@@ -200,14 +223,16 @@ def main():
         if args.case and case != args.case:
             continue
         label = "%s [%s]" % (case, ",".join(faults) if faults else "no server" if faults is None else "none")
+        if "arg" in expect:
+            label += " (%s)" % expect["arg"]
         server = None
         try:
             if faults is None:
                 port = free_port()
             else:
-                server = PracticeServer(args.server, args.keys, faults)
+                server = PracticeServer(args.server, args.keys, faults, expect.get("options", ()))
                 port = server.port
-            ok, output = run_client(args.client, case, port, args.keys)
+            ok, output = run_client(args.client, case, port, args.keys, expect.get("arg"))
             problems = []
             if server is not None:
                 server.stop()

@@ -671,7 +671,7 @@ TEST_F(TableLeaving, ExitRequestsGetThePlayersAnswers) {
     const std::vector<std::string> answers = SplitAtCommas(CaseArgument());
     ASSERT_FALSE(answers.empty()) << "the row gives the players' answers";
     m_watcher.PressOkOn(kMeAgreedOut);
-    // The refusal notice is modal inside the receive path for its shipped 2 s, and the keep-alive
+    // The refusal notice is modal inside the receive path for its shipped 4 s, and the keep-alive
     // answers are read after it: a receive watchdog of 6 s, still far below the shipped one.
     StartTable([](unsigned id, unsigned period) {
         return id == TIMER_RECEIVE ? 6000u : ShortPeriod(id, period);

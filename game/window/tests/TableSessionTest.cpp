@@ -222,6 +222,21 @@ protected:
         UpdateWindow(main);
     }
 
+    // The table shown, its chat pane on the display holds text in this colour (a PNG named
+    // shotName under screen-captures).
+    void ExpectChatTextInColour(const std::string& shotName, COLORREF colour) {
+        ShowTable();
+        const RECT chat = ScreenRectOf(ControlWindow(kChatControlId));
+        auto shown = [&](const CScreenCapture& shot) {
+            const int area = (chat.right - chat.left) * (chat.bottom - chat.top);
+            return area - shot.CountOtherThan(chat, colour) > 20;
+        };
+        const CScreenCapture screen = CScreenCapture::TakeWhen(shotName, shown);
+        ASSERT_TRUE(screen.IsValid()) << screen.Error();
+        EXPECT_TRUE(shown(screen))
+            << "no text of colour " << std::hex << colour << " in the chat: " << screen.PngPath();
+    }
+
     CNoticeWatcher m_watcher;
     CMainWindow m_main;
     CLobbySettings m_app;
@@ -422,15 +437,7 @@ TEST_F(TableSession, PlayersLinesAndTheSystemLineAreShown) {
     for (const std::string& line : expected)
         EXPECT_NE(log.find("11 0 " + line + "\n"), std::string::npos) << line << log;
 
-    ShowTable();
-    const RECT chat = ScreenRectOf(ControlWindow(kChatControlId));
-    auto shown = [&](const CScreenCapture& shot) {
-        const int area = (chat.right - chat.left) * (chat.bottom - chat.top);
-        return area - shot.CountOtherThan(chat, kSystemLineColour) > 20;
-    };
-    const CScreenCapture screen = CScreenCapture::TakeWhen("table_chat_lines", shown);
-    ASSERT_TRUE(screen.IsValid()) << screen.Error();
-    EXPECT_TRUE(shown(screen)) << "no dark red text in the chat: " << screen.PngPath();
+    ExpectChatTextInColour("table_chat_lines", kSystemLineColour);
 }
 
 // A chat body that is its head alone: dropped (a debug line), counted as handled, and the next
@@ -604,8 +611,17 @@ protected:
         EXPECT_TRUE(press.WasEnabled()) << "button " << buttonId;
         return dialog.GetCloseFlag();
     }
-    int ButtonOfArgument() const {
-        return CaseArgument() == "request" ? IDC_REQUEST_EXIT : IDC_FORCE_EXIT;
+    // The leave dialog's button the row names ("force" or "request") closes it with the close
+    // flag: leaving at once, the main window closed once, and nothing more goes out, not even a
+    // keep-alive (the server's side checks that).
+    void LeaveByTheRowsButton() {
+        const int button = CaseArgument() == "request" ? IDC_REQUEST_EXIT : IDC_FORCE_EXIT;
+        EXPECT_EQ(RunLeaveDialog(button), 1);
+        EXPECT_TRUE(Driver()->IsLeaving());
+        ASSERT_TRUE(PumpMessagesUntil([&] { return m_main.m_closeRequests == 1; }, 3000));
+        PumpFor(2500);  // keep-alives would go every second
+        EXPECT_EQ(m_main.m_closeRequests, 1);
+        EXPECT_EQ(m_watcher.Seen(kTextReconnecting), 0);
     }
     // The table's end: its message shown and confirmed (the watcher presses OK), which closes
     // the main window; leaving, and no reconnection afterwards.
@@ -625,23 +641,15 @@ const std::string kFirstPlayerQuestion = "练习甲(practice1)要退出,你同�
 const std::string kFirstPlayerAgreedOut = "经大家许可，practice1(练习甲)退出游戏";
 const std::string kMeAgreedOut = "经大家许可，player(练习者)退出游戏";
 
-// Before the first hand either leave button quits the table (3005, which the server logs; its
-// check names the row's button): leaving at once, the main window closed, and nothing more goes
-// out, not even a keep-alive.
+// Before the first hand either leave button quits the table (3005, which the server logs).
 TEST_F(TableLeaving, LeavingBeforeTheFirstHandQuitsTheTable) {
     StartTable();
     ASSERT_TRUE(WaitSeated(1, 15000));
     ASSERT_FALSE(Driver()->IsGameStarted());
-    EXPECT_EQ(RunLeaveDialog(ButtonOfArgument()), 1);
-    EXPECT_TRUE(Driver()->IsLeaving());
-    ASSERT_TRUE(PumpMessagesUntil([&] { return m_main.m_closeRequests == 1; }, 3000));
-    PumpFor(2500);  // keep-alives would go every second
-    EXPECT_EQ(m_main.m_closeRequests, 1);
-    EXPECT_EQ(m_watcher.Seen(kTextReconnecting), 0);
+    LeaveByTheRowsButton();
 }
 
-// A watcher's leave dialog: either button sends 3027 (the server checks it is a watcher's) and
-// closes.
+// A watcher's leave dialog: either button sends 3027 (the server checks it is a watcher's).
 TEST_F(TableLeaving, AWatcherLeavesWithTheWatchersMessage) {
     m_app.m_pMe->watchno = 0;
     m_app.m_pMe->status = 5;
@@ -649,10 +657,7 @@ TEST_F(TableLeaving, AWatcherLeavesWithTheWatchersMessage) {
     StartTable();
     ASSERT_TRUE(WaitSeated(1, 15000));
     ASSERT_FALSE(Driver()->IsCountedPlayer());
-    EXPECT_EQ(RunLeaveDialog(ButtonOfArgument()), 1);
-    EXPECT_TRUE(Driver()->IsLeaving());
-    ASSERT_TRUE(PumpMessagesUntil([&] { return m_main.m_closeRequests == 1; }, 3000));
-    PumpFor(1500);
+    LeaveByTheRowsButton();
 }
 
 std::vector<std::string> SplitAtCommas(const std::string& text) {
@@ -782,16 +787,7 @@ TEST_F(TableLeaving, APlayerOffLineGetsTheRedLine) {
     EXPECT_FALSE(Driver()->IsLeaving());
     ExpectSeatedWithThreeOthers();
 
-    ShowTable();
-    const RECT chat = ScreenRectOf(ControlWindow(kChatControlId));
-    const COLORREF red = RGB(0xFF, 0, 0);
-    auto shown = [&](const CScreenCapture& shot) {
-        const int area = (chat.right - chat.left) * (chat.bottom - chat.top);
-        return area - shot.CountOtherThan(chat, red) > 20;
-    };
-    const CScreenCapture screen = CScreenCapture::TakeWhen("table_offline_line", shown);
-    ASSERT_TRUE(screen.IsValid()) << screen.Error();
-    EXPECT_TRUE(shown(screen)) << "no red text in the chat: " << screen.PngPath();
+    ExpectChatTextInColour("table_offline_line", RGB(0xFF, 0, 0));
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ protected:
     void OnClose() override { ++m_closeRequests; }
 };
 
-// Test periods: keep-alive 1 s; the receive and start watchdogs 3 s; the rest as shipped.
+// Test periods: keep-alive 1 s; the receive and start watchdogs 3 s; the pause between two exit
+// requests 2 s; the rest as shipped.
 inline unsigned ShortPeriod(unsigned id, unsigned period) {
     switch (id) {
         case TIMER_KEEPALIVE:
@@ -58,6 +59,8 @@ inline unsigned ShortPeriod(unsigned id, unsigned period) {
         case TIMER_RECEIVE:
         case TIMER_STARTWAIT:
             return 3000;
+        case TIMER_EXITREQUEST:
+            return 2000;
         default:
             return period;
     }
@@ -93,18 +96,24 @@ protected:
 
     static void GbkCopyName(char* field, const char* text) { std::strcpy(field, text); }
 
-    // Creates the table window and starts the table, as the main frame does.
-    void StartTable(const RECT& rect = RECT{0, 0, 640, 480}) {
-        CreateTable(rect);
+    // Creates the table window and starts the table, as the main frame does (with these timer
+    // periods).
+    void StartTable(const RECT& rect = RECT{0, 0, 640, 480},
+                    CTimerPeriodHook periods = &ShortPeriod) {
+        CreateTable(rect, std::move(periods));
         m_table->InitPanes();
         ASSERT_EQ(m_app.m_bStartupFailed, 0);
         ASSERT_NE(Driver(), nullptr);
     }
+    void StartTable(CTimerPeriodHook periods) {
+        StartTable(RECT{0, 0, 640, 480}, std::move(periods));
+    }
     // The table window, not started yet: the skin library (when loaded) and the hooks given.
-    void CreateTable(const RECT& rect = RECT{0, 0, 640, 480}) {
+    void CreateTable(const RECT& rect = RECT{0, 0, 640, 480},
+                     CTimerPeriodHook periods = &ShortPeriod) {
         m_table = std::make_unique<CTableWnd>(m_app);
         ASSERT_TRUE(m_table->CreateTableWnd(m_main.GetHwnd(), rect, kTableWindowId));
-        m_table->SetTimerPeriodHook(&ShortPeriod);
+        m_table->SetTimerPeriodHook(std::move(periods));
         m_table->SetMessageBoxHook([this](const char* text) { m_boxes.push_back(text); });
         if (m_skin != nullptr) m_table->SetSkinLibrary(m_skin);
     }
@@ -202,6 +211,21 @@ protected:
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
         ShowWindow(main, SW_SHOWNORMAL);
         UpdateWindow(main);
+    }
+
+    // The table shown, its chat pane on the display holds text in this colour (a PNG named
+    // shotName under screen-captures).
+    void ExpectChatTextInColour(const std::string& shotName, COLORREF colour) {
+        ShowTable();
+        const RECT chat = ScreenRectOf(ControlWindow(kChatControlId));
+        auto shown = [&](const CScreenCapture& shot) {
+            const int area = (chat.right - chat.left) * (chat.bottom - chat.top);
+            return area - shot.CountOtherThan(chat, colour) > 20;
+        };
+        const CScreenCapture screen = CScreenCapture::TakeWhen(shotName, shown);
+        ASSERT_TRUE(screen.IsValid()) << screen.Error();
+        EXPECT_TRUE(shown(screen))
+            << "no text of colour " << std::hex << colour << " in the chat: " << screen.PngPath();
     }
 
     CNoticeWatcher m_watcher;

@@ -8,7 +8,12 @@
 
 #include "ActionSelectDlg.h"
 #include "ActionWordDlg.h"
+#include "ExitTimerDialog.h"
+#include "GameCloseDialog.h"
+#include "LeaveDialogIds.h"
+#include "LeaveTexts.h"
 #include "MagicActionIds.h"
+#include "TableLeaveActions.h"
 #include "TableSessionFixture.h"
 
 namespace {
@@ -274,15 +279,7 @@ TEST_F(TableSession, PlayersLinesAndTheSystemLineAreShown) {
     for (const std::string& line : expected)
         EXPECT_NE(log.find("11 0 " + line + "\n"), std::string::npos) << line << log;
 
-    ShowTable();
-    const RECT chat = ScreenRectOf(ControlWindow(kChatControlId));
-    auto shown = [&](const CScreenCapture& shot) {
-        const int area = (chat.right - chat.left) * (chat.bottom - chat.top);
-        return area - shot.CountOtherThan(chat, kSystemLineColour) > 20;
-    };
-    const CScreenCapture screen = CScreenCapture::TakeWhen("table_chat_lines", shown);
-    ASSERT_TRUE(screen.IsValid()) << screen.Error();
-    EXPECT_TRUE(shown(screen)) << "no dark red text in the chat: " << screen.PngPath();
+    ExpectChatTextInColour("table_chat_lines", kSystemLineColour);
 }
 
 // A chat body that is its head alone: dropped (a debug line), counted as handled, and the next
@@ -435,6 +432,245 @@ TEST_F(TableSession, PickedMagicActionGoesOutOnceAHandHasStarted) {
     EXPECT_FALSE(IsWindowVisible(picker->GetHwnd())) << "sending hides the choice too";
     // Time for the frame to reach the server before the case ends.
     PumpMessagesUntil([] { return false; }, 1500);
+}
+
+// Leaving and exit requests: the leave dialog over the running table, the exit question, and what
+// the server's players do. Some cases take their row's argument from session_e2e.py.
+std::string CaseArgument() { return EnvironmentText("TARVEK_TEST_ARG"); }
+
+// Presses a button of a modal dialog as soon as the dialog is visible (a thread timer: the
+// dialog's modal loop holds the test's thread), by BM_CLICK, which a disabled button ignores.
+class CPressWhenShown {
+public:
+    CPressWhenShown(const CWindow& dialog, int buttonId) : m_dialog(dialog), m_buttonId(buttonId) {
+        s_current = this;
+        m_timer = SetTimer(nullptr, 0, 50, &CPressWhenShown::OnTick);
+    }
+    ~CPressWhenShown() {
+        KillTimer(nullptr, m_timer);
+        s_current = nullptr;
+    }
+    CPressWhenShown(const CPressWhenShown&) = delete;
+    CPressWhenShown& operator=(const CPressWhenShown&) = delete;
+
+    bool WasPressed() const { return m_bPressed; }
+    bool WasEnabled() const { return m_bEnabled; }
+
+private:
+    static void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
+        CPressWhenShown* self = s_current;
+        if (self == nullptr || self->m_bPressed) return;
+        const HWND dialog = self->m_dialog.GetHwnd();
+        if (dialog == nullptr || !IsWindowVisible(dialog)) return;
+        self->m_bPressed = true;
+        const HWND button = GetDlgItem(dialog, self->m_buttonId);
+        self->m_bEnabled = button != nullptr && IsWindowEnabled(button);
+        SendMessageA(button, BM_CLICK, 0, 0);
+        // A button that did nothing leaves the dialog open: end it, so the test goes on.
+        if (IsWindow(dialog) && IsWindowVisible(dialog))
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+
+    static inline CPressWhenShown* s_current = nullptr;
+    const CWindow& m_dialog;
+    int m_buttonId;
+    UINT_PTR m_timer = 0;
+    bool m_bPressed = false;
+    bool m_bEnabled = false;
+};
+
+class TableLeaving : public TableSession {
+protected:
+    // The leave dialog over the running table, as the main frame's close runs it, with one of
+    // its buttons pressed as soon as it shows. Returns its close flag.
+    int RunLeaveDialog(int buttonId) {
+        CGameCloseDialog dialog(m_main.GetHwnd());
+        dialog.SetImageFolder(Driver()->GetImageFolder());
+        CTableLeaveActions actions(*Driver(), false, dialog.GetImageFolder());
+        dialog.SetLeaveTable(&actions);
+        CPressWhenShown press(dialog, buttonId);
+        dialog.DoModal();
+        EXPECT_TRUE(press.WasPressed());
+        EXPECT_TRUE(press.WasEnabled()) << "button " << buttonId;
+        return dialog.GetCloseFlag();
+    }
+    // The leave dialog's button the row names ("force" or "request") closes it with the close
+    // flag: leaving at once, the main window closed once, and nothing more goes out, not even a
+    // keep-alive (the server's side checks that).
+    void LeaveByTheRowsButton() {
+        const int button = CaseArgument() == "request" ? IDC_REQUEST_EXIT : IDC_FORCE_EXIT;
+        EXPECT_EQ(RunLeaveDialog(button), 1);
+        EXPECT_TRUE(Driver()->IsLeaving());
+        ASSERT_TRUE(PumpMessagesUntil([&] { return m_main.m_closeRequests == 1; }, 3000));
+        PumpFor(2500);  // keep-alives would go every second
+        EXPECT_EQ(m_main.m_closeRequests, 1);
+        EXPECT_EQ(m_watcher.Seen(kTextReconnecting), 0);
+    }
+    // The table's end: its message shown and confirmed (the watcher presses OK), which closes
+    // the main window; leaving, and no reconnection afterwards.
+    void ExpectTableEndedWith(const std::string& text) {
+        ASSERT_TRUE(PumpMessagesUntil([&] { return m_main.m_closeRequests > 0; }, 10000))
+            << "seen: " << m_watcher.SeenTexts().size();
+        EXPECT_EQ(m_watcher.Seen(text), 1);
+        EXPECT_TRUE(Driver()->IsLeaving());
+        PumpFor(4000);  // longer than the receive watchdog's test period
+        EXPECT_EQ(Driver()->GetStartResultCount(), 1);
+        EXPECT_EQ(m_watcher.Seen(kTextReconnecting), 0);
+        EXPECT_EQ(m_main.m_closeRequests, 1);
+    }
+};
+
+const std::string kFirstPlayerQuestion = "练习甲(practice1)要退出,你同意吗?";
+const std::string kFirstPlayerAgreedOut = "经大家许可，practice1(练习甲)退出游戏";
+const std::string kMeAgreedOut = "经大家许可，player(练习者)退出游戏";
+
+// Before the first hand either leave button quits the table (3005, which the server logs).
+TEST_F(TableLeaving, LeavingBeforeTheFirstHandQuitsTheTable) {
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ASSERT_FALSE(Driver()->IsGameStarted());
+    LeaveByTheRowsButton();
+}
+
+// A watcher's leave dialog: either button sends 3027 (the server checks it is a watcher's).
+TEST_F(TableLeaving, AWatcherLeavesWithTheWatchersMessage) {
+    m_app.m_pMe->watchno = 0;
+    m_app.m_pMe->status = 5;
+    m_app.m_bPlayer = 0;
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ASSERT_FALSE(Driver()->IsCountedPlayer());
+    LeaveByTheRowsButton();
+}
+
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+    return parts;
+}
+
+// My exit requests (3031), answered by the server's players as the row's --exit-answer list says:
+// a refusal comes as 3033 and its notice, after which a second request may go once the pause
+// between two has passed; agreement as 3026 reason 3 for me, whose message ends the table. My own
+// request echoed back asks me nothing. After two refusals a third request is refused here and
+// sends nothing (the server counts the requests).
+TEST_F(TableLeaving, ExitRequestsGetThePlayersAnswers) {
+    const std::vector<std::string> answers = SplitAtCommas(CaseArgument());
+    ASSERT_FALSE(answers.empty()) << "the row gives the players' answers";
+    m_watcher.PressOkOn(kMeAgreedOut);
+    // The refusal notice is modal inside the receive path for its shipped 4 s, and the keep-alive
+    // answers are read after it: a receive watchdog of 6 s, still far below the shipped one.
+    StartTable([](unsigned id, unsigned period) {
+        return id == TIMER_RECEIVE ? 6000u : ShortPeriod(id, period);
+    });
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    CTableLeave& leave = Driver()->GetLeave();
+    for (size_t request = 0; request < 2; ++request) {
+        const std::string& answer = answers[std::min(request, answers.size() - 1)];
+        ASSERT_TRUE(PumpMessagesUntil([&] { return leave.CanRequestExit(); }, 5000)) << request;
+        leave.SendExitRequest();
+        EXPECT_FALSE(leave.CanRequestExit()) << "right after request " << request + 1;
+        if (answer == "agree") {
+            ExpectTableEndedWith(kMeAgreedOut);
+            EXPECT_EQ(m_watcher.Seen(kTextExitRefused), static_cast<int>(request));
+            EXPECT_EQ(m_table->GetExitQuestions()->GetOpenQuestion(), nullptr);
+            return;
+        }
+        ASSERT_TRUE(PumpMessagesUntil(
+            [&] { return m_watcher.Seen(kTextExitRefused) == static_cast<int>(request) + 1; },
+            10000));
+        ASSERT_TRUE(
+            PumpMessagesUntil([&] { return !m_watcher.IsShowing(kTextExitRefused); }, 5000));
+        EXPECT_FALSE(Driver()->IsLeaving());
+        EXPECT_EQ(m_table->GetExitQuestions()->GetOpenQuestion(), nullptr) << "my own echo";
+    }
+    PumpFor(2500);  // longer than the pause between two requests
+    EXPECT_FALSE(leave.CanRequestExit());
+    leave.SendExitRequest();
+    PumpFor(1500);
+    EXPECT_EQ(m_watcher.Seen(kTextExitRefused), 2);
+    EXPECT_FALSE(Driver()->IsLeaving());
+    EXPECT_EQ(m_main.m_closeRequests, 0);
+}
+
+// 练习甲 asks to leave: the question shows with its buttons and is answered once, as the row
+// says: 同意 (the server then lets him go with 3026 reason 3, which ends the table), 不同意, or
+// nothing until its 4-second time-out, which refuses. The server checks the one 3032.
+TEST_F(TableLeaving, AnotherPlayersExitRequestIsAnsweredOnce) {
+    const std::string how = CaseArgument();
+    ASSERT_TRUE(how == "agree" || how == "refuse" || how == "timeout") << how;
+    m_watcher.PressOkOn(kFirstPlayerAgreedOut);
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ASSERT_TRUE(
+        PumpMessagesUntil([&] { return m_watcher.IsShowing(kFirstPlayerQuestion); }, 10000));
+    const CExitTimerDialog* question = m_table->GetExitQuestions()->GetOpenQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->GetRequesterId(), 900001u);
+    EXPECT_FALSE(question->IsNoticeOnly());
+    const HWND dialog = question->GetHwnd();
+    const HWND agree = GetDlgItem(dialog, IDOK), refuse = GetDlgItem(dialog, IDCANCEL);
+    EXPECT_TRUE(IsWindowVisible(agree) && IsWindowVisible(refuse));
+    if (how != "timeout") SendMessageA(how == "agree" ? agree : refuse, BM_CLICK, 0, 0);
+    ASSERT_TRUE(
+        PumpMessagesUntil([&] { return !m_watcher.IsShowing(kFirstPlayerQuestion); }, 6000));
+    if (const CExitTimerDialog* open = m_table->GetExitQuestions()->GetOpenQuestion()) {
+        EXPECT_TRUE(open->HasAnswered());
+    }
+    if (how == "agree") {
+        ExpectTableEndedWith(kFirstPlayerAgreedOut);
+    } else {
+        PumpFor(2000);
+        EXPECT_EQ(m_watcher.Seen(kFirstPlayerAgreedOut), 0);
+        EXPECT_FALSE(Driver()->IsLeaving());
+        EXPECT_EQ(m_main.m_closeRequests, 0);
+        ExpectSeatedWithThreeOthers();
+    }
+    EXPECT_EQ(m_watcher.Seen(kFirstPlayerQuestion), 1);
+}
+
+// 练习甲 leaves (3026 with the row's reason): the table ends with that reason's text.
+TEST_F(TableLeaving, AnotherPlayersLeaveEndsTheTableWithItsText) {
+    const struct {
+        const char* reason;
+        const char* text;
+    } kTexts[] = {{"0", "practice1(练习甲)正常退出游戏"},
+                  {"1", "practice1(练习甲)强行退出游戏"},
+                  {"2", "practice1(练习甲)断线，游戏结束"},
+                  {"42", "其他原因，游戏结束"}};
+    std::string text;
+    for (const auto& row : kTexts)
+        if (CaseArgument() == row.reason) text = row.text;
+    ASSERT_FALSE(text.empty()) << "no text for reason " << CaseArgument();
+    m_watcher.PressOkOn(text);
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ExpectTableEndedWith(text);
+}
+
+// A 3026 for an id nobody at the table holds: the table ends all the same, naming the id; the
+// person list stays as it was.
+TEST_F(TableLeaving, AnUnknownPersonsLeaveEndsTheTableNamingTheId) {
+    const std::string text = "用户强退，游戏结束,玩家id=123456789";
+    m_watcher.PressOkOn(text);
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ExpectTableEndedWith(text);
+    EXPECT_EQ(m_app.m_persons.size(), 4u);
+}
+
+// 练习甲 drops off line (3016): the red line in the chat, on the display too; the table goes on.
+TEST_F(TableLeaving, APlayerOffLineGetsTheRedLine) {
+    StartTable();
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ASSERT_TRUE(WaitChatLines(1, 10000));
+    PumpFor(1000);
+    EXPECT_EQ(ShownChatLines(), std::vector<std::string>{"练习甲(practice1)已经断线，请等待重连"});
+    EXPECT_FALSE(Driver()->IsLeaving());
+    ExpectSeatedWithThreeOthers();
+
+    ExpectChatTextInColour("table_offline_line", RGB(0xFF, 0, 0));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@ For each case a practice server is started on loopback with the case's fault ste
 program runs that one GoogleTest case against it (TARVEK_TEST_PORT), and the server's EVENT lines
 are checked for the server's side: each fault step really played, logins, keep-alives, no protocol
 violations by the client. One GoogleTest case stands for one expected outcome; the faults that
-lead to it are its rows. CTest runs each case (all its rows) as a test of its own (--case).
+lead to it are its rows; a row may add server options and an argument for the case
+(TARVEK_TEST_ARG), and name the events the server must have logged. CTest runs each case (all its
+rows) as a test of its own (--case).
 Run inside tools/with-wine.sh (ctest does so for the win tree).
 """
 import argparse
@@ -47,6 +49,60 @@ CASES = [
     ("PlayTableSession.DealStartAndAPlayReachBothControls", [], {"logins": 1, "seated": 1}),
     ("PlayTableSession.ClockTimeOutReachesTheDriver", [], {"logins": 1, "seated": 1}),
     ("PlayTableSession.BrokenRegistrationFailsTheStartCleanly", None, {}),
+    # Leaving and exit requests ("arg": the row's argument for the case; "options": further
+    # server options; "logged": the events of a name, in order, with these fields; "quiet_after":
+    # no keep-alive after the first event of that name).
+    ("TableLeaving.LeavingBeforeTheFirstHandQuitsTheTable", [],
+     {"logins": 1, "arg": "force", "quiet_after": "quit-before-start",
+      "logged": {"quit-before-start": [{"person": "4242", "seat": "0", "value": "0"}],
+                 "player-leave": []}}),
+    ("TableLeaving.LeavingBeforeTheFirstHandQuitsTheTable", [],
+     {"logins": 1, "arg": "request", "quiet_after": "quit-before-start",
+      "logged": {"quit-before-start": [{"person": "4242", "seat": "0", "value": "0"}],
+                 "exit-request": []}}),
+    ("TableLeaving.AWatcherLeavesWithTheWatchersMessage", [],
+     {"logins": 1, "seated": 1, "arg": "force", "quiet_after": "watcher-leave",
+      "logged": {"watcher-leave": [{"person": "4242", "seat": "0", "value": "0"}],
+                 "quit-before-start": [], "player-leave": []}}),
+    ("TableLeaving.AWatcherLeavesWithTheWatchersMessage", [],
+     {"logins": 1, "seated": 1, "arg": "request", "quiet_after": "watcher-leave",
+      "logged": {"watcher-leave": [{"person": "4242", "seat": "0", "value": "0"}],
+                 "exit-request": []}}),
+    ("TableLeaving.ExitRequestsGetThePlayersAnswers", [],
+     {"logins": 1, "arg": "agree", "options": ["--exit-answer", "agree", "--bot-delay", "0.3"],
+      "logged": {"exit-request": [{"person": "4242", "number": "1", "answer": "agree"}],
+                 "exit-answered": [{"answer": "agree"}]}}),
+    ("TableLeaving.ExitRequestsGetThePlayersAnswers", [],
+     {"logins": 1, "arg": "refuse,agree",
+      "options": ["--exit-answer", "refuse,agree", "--bot-delay", "0.3"],
+      "logged": {"exit-request": [{"number": "1", "answer": "refuse"},
+                                  {"number": "2", "answer": "agree"}],
+                 "exit-answered": [{"answer": "refuse"}, {"answer": "agree"}]}}),
+    ("TableLeaving.ExitRequestsGetThePlayersAnswers", [],
+     {"logins": 1, "arg": "refuse", "options": ["--exit-answer", "refuse", "--bot-delay", "0.3"],
+      "logged": {"exit-request": [{"number": "1", "answer": "refuse"},
+                                  {"number": "2", "answer": "refuse"}],
+                 "exit-answered": [{"answer": "refuse"}, {"answer": "refuse"}]}}),
+    ("TableLeaving.AnotherPlayersExitRequestIsAnsweredOnce", ["exit-request:0.5"],
+     {"logins": 1, "arg": "agree",
+      "logged": {"exit-answer": [{"person": "900001", "refuse": "0"}]}}),
+    ("TableLeaving.AnotherPlayersExitRequestIsAnsweredOnce", ["exit-request:0.5"],
+     {"logins": 1, "arg": "refuse",
+      "logged": {"exit-answer": [{"person": "900001", "refuse": "1"}]}}),
+    ("TableLeaving.AnotherPlayersExitRequestIsAnsweredOnce", ["exit-request:0.5"],
+     {"logins": 1, "arg": "timeout",
+      "logged": {"exit-answer": [{"person": "900001", "refuse": "1"}]}}),
+    ("TableLeaving.AnotherPlayersLeaveEndsTheTableWithItsText", ["player-leave=0:0.5"],
+     {"logins": 1, "arg": "0"}),
+    ("TableLeaving.AnotherPlayersLeaveEndsTheTableWithItsText", ["player-leave=1:0.5"],
+     {"logins": 1, "arg": "1"}),
+    ("TableLeaving.AnotherPlayersLeaveEndsTheTableWithItsText", ["player-leave=2:0.5"],
+     {"logins": 1, "arg": "2"}),
+    ("TableLeaving.AnotherPlayersLeaveEndsTheTableWithItsText", ["player-leave=42:0.5"],
+     {"logins": 1, "arg": "42"}),
+    ("TableLeaving.AnUnknownPersonsLeaveEndsTheTableNamingTheId", ["unknown-leave:0.5"],
+     {"logins": 1, "logged": {"player-leave": []}}),
+    ("TableLeaving.APlayerOffLineGetsTheRedLine", ["offline:0.5"], {"logins": 1, "seated": 1}),
 ]
 
 CASE_TIMEOUT = 120
@@ -57,10 +113,11 @@ def windows_path(path):
 
 
 class PracticeServer:
-    def __init__(self, script, keys, faults):
+    def __init__(self, script, keys, faults, options=()):
         command = [sys.executable, script, "--keys", keys, "--port", "0", "--max-run-time", "300"]
         for fault in faults:
             command += ["--fault", fault]
+        command += list(options)
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         text=True, encoding="utf-8", errors="replace")
         self.lines = queue.Queue()
@@ -127,14 +184,17 @@ def free_port():
         return probe.getsockname()[1]
 
 
-def run_client(client, case, port, keys, skin):
+def run_client(client, case, port, keys, skin, argument=None):
     env = dict(os.environ)
     env["TARVEK_TEST_PORT"] = str(port)
     env["TARVEK_TEST_KEYS"] = windows_path(keys)
     if skin:
         env["TARVEK_TEST_SKIN"] = windows_path(skin)
-    # A case of another suite than TableSession names its suite.
-    command = ["wine", client, "--gtest_filter=" + (case if "." in case else "TableSession." + case)]
+    if argument is not None:
+        env["TARVEK_TEST_ARG"] = argument
+    # A name without its suite is one of the TableSession cases.
+    test = case if "." in case else "TableSession." + case
+    command = ["wine", client, "--gtest_filter=" + test]
     try:
         result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                 text=True, encoding="utf-8", errors="replace", timeout=CASE_TIMEOUT)
@@ -146,7 +206,7 @@ def run_client(client, case, port, keys, skin):
 def check_faults(server, faults):
     """The fault steps the server played, in order, against those the case gave it."""
     played = [fields.get("name") for event, fields in server.events if event == "fault"]
-    wanted = [step.split(":", 1)[0] for step in faults]
+    wanted = [step.split(":", 1)[0].split("=", 1)[0] for step in faults]
     if played != wanted:
         return ["fault steps played: %r, expected %r" % (played, wanted)]
     return []
@@ -175,6 +235,22 @@ def check_server(server, expect):
         relayed = [fields.get("id") for event, fields in server.events if event == "chat-relayed"]
         if relayed != expect["chat_relayed"]:
             problems.append("chat lines relayed: %r, expected %r" % (relayed, expect["chat_relayed"]))
+    for name, wanted in expect.get("logged", {}).items():
+        logged = [fields for event, fields in server.events if event == name]
+        matching = len(logged) == len(wanted) and all(
+            all(fields.get(key) == value for key, value in want.items())
+            for fields, want in zip(logged, wanted))
+        if not matching:
+            problems.append("%s logged: %r, expected %r" % (name, logged, wanted))
+    if "quiet_after" in expect:
+        names = [event for event, _ in server.events]
+        if expect["quiet_after"] in names:
+            after = names[names.index(expect["quiet_after"]) + 1:]
+            if "keepalive" in after:
+                problems.append("keep-alives after %s: %d" % (expect["quiet_after"],
+                                                              after.count("keepalive")))
+        else:
+            problems.append("no %s logged" % expect["quiet_after"])
     return problems
 
 
@@ -217,14 +293,16 @@ def main():
         if args.case and case != args.case:
             continue
         label = "%s [%s]" % (case, ",".join(faults) if faults else "no server" if faults is None else "none")
+        if "arg" in expect:
+            label += " (%s)" % expect["arg"]
         server = None
         try:
             if faults is None:
                 port = free_port()
             else:
-                server = PracticeServer(args.server, args.keys, faults)
+                server = PracticeServer(args.server, args.keys, faults, expect.get("options", ()))
                 port = server.port
-            ok, output = run_client(args.client, case, port, args.keys, args.skin)
+            ok, output = run_client(args.client, case, port, args.keys, args.skin, expect.get("arg"))
             problems = []
             if server is not None:
                 server.stop()

@@ -6,6 +6,7 @@
 
 #include "InterfacePtr.h"
 #include "OrvPokeVelmotImp.h"
+#include "TractorHandStorage.h"
 
 #include <windows.h>
 
@@ -41,4 +42,6 @@ private:
 
     HMODULE m_skin = nullptr;
     std::string m_sSkinFolder;
+    // Built and destroyed only: the game saves and loads its hands its own way.
+    CTractorHandStorage m_handStorage;
 };

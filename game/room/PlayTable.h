@@ -122,8 +122,9 @@ public:
     short GetSeatNoFromLoc(short loc);
     intptr_t GetHeadIcon(const CPersonRecord* person) const;
     int GetHeadIconCount() const;
-    // The folder above the lobby's resource folder (empty when a cut finds no backslash).
-    static std::string BaseFolderOf(const std::string& resourcePath);
+    // The catalogues' base folder, set by Create: BaseFolderFor (CataloguePaths.h) of the
+    // lobby's resource file and the program folder.
+    const std::string& GetBaseFolder() const { return m_sBaseFolder; }
 
     bool IsGameStarted() const { return m_bGameStarted; }
     bool IsInHand() const { return m_bInHand; }
@@ -156,6 +157,7 @@ private:
     COrvChatImp* m_pChat = nullptr;
     const IHeadIconSource* m_pHeadIcons = nullptr;
     std::vector<CPlayRecord> m_plays;
+    std::string m_sBaseFolder;
     int m_nSound = 1;
     int m_nAutoPlays = 0;
     bool m_bGameStarted = false;

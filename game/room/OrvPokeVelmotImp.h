@@ -13,6 +13,7 @@
 #include "Action_Manager.h"
 #include "Avact_Manager.h"
 #include "DriverReviewPorts.h"
+#include "PlayTableReviewPorts.h"
 #include "JointSeats.h"
 #include "LobbyPersons.h"
 #include "OrvChatImp.h"
@@ -266,4 +267,6 @@ private:
     std::function<void(const char*)> m_messageBoxHook;
     // Last: its controls go before the session and the socket.
     CPlayTable m_playTable{*this};
+    // The review's table, rules and score-board ports over the play table.
+    CPlayTableReviewPorts m_playTableReview{m_playTable};
 };

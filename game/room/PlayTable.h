@@ -129,6 +129,10 @@ public:
     bool IsGameStarted() const { return m_bGameStarted; }
     bool IsInHand() const { return m_bInHand; }
     const std::vector<CPlayRecord>& GetPlayRecords() const { return m_plays; }
+    // The list the trick review saves and replays (CPlayTableReviewPorts lends it).
+    std::vector<CPlayRecord>& GetPlayRecords() { return m_plays; }
+    // The score board the play table shows on (null until SetPanes gives one).
+    COrvPokeShowBoardImp* GetScoreBoard() const { return m_pBoard; }
     // Partial: the automatic plays a time-out asked for (the play itself comes with the game's
     // messages).
     int GetAutoPlayCount() const { return m_nAutoPlays; }

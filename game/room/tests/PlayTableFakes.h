@@ -54,6 +54,10 @@ public:
         Log("AddCardsToMyHandWithSort_InDeal",
             std::to_string(count) + ":" + CardsText(count, cards));
     }
+    void DeleteAllFromMyHand() override { Log("DeleteAllFromMyHand", ""); }
+    void AddCardsToMyHandWithSort(short count, const card* cards) override {
+        Log("AddCardsToMyHandWithSort", std::to_string(count) + ":" + CardsText(count, cards));
+    }
     void SetRecvCards(short loc, short count, const card* cards, short a, short b, short c,
                       short d) override {
         Log("SetRecvCards",
@@ -191,6 +195,10 @@ public:
         m_log.push_back("board.ShowHandTrickNo(" + Args({hand, trick}) + ")");
     }
     void ClearSeatLines() override { m_log.push_back("board.ClearSeatLines()"); }
+    void ShowPlayLine(const char* text, long count, const card* cards) override {
+        m_log.push_back("board.ShowPlayLine(" + std::string(text) + "," + std::to_string(count) +
+                        ":" + CardsText(static_cast<short>(count), cards) + ")");
+    }
 
 private:
     CallLog& m_log;

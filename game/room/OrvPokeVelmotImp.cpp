@@ -51,6 +51,10 @@ int COrvPokeVelmotImp::Create(HWND parent, CControlContainer& controls, ITableTi
     return m_playTable.Create();
 }
 
+void COrvPokeVelmotImp::WaitOtherTables(int flag) {
+    m_pairDesks.WaitOtherTables(flag, m_app.m_pMe != nullptr ? m_app.m_pMe->deskno : -1);
+}
+
 void COrvPokeVelmotImp::SetPlayTableSetup(const CPlayTableSetup& setup) {
     m_playTable.SetSetup(setup);
 }

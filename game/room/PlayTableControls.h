@@ -24,6 +24,8 @@ public:
     virtual void SetAdvUrl(const char* url) = 0;
     virtual void SetPokeSeparater(short separate) = 0;
     virtual void StartOneHand() = 0;
+    // Ends the last hand's show: clocks stopped, ready signs cleared, the start button shown.
+    virtual void StartDeal() = 0;
     virtual void ShowControlButtons(short show) = 0;
     virtual void HideStartSign() = 0;
     virtual void AddCardsToMyHandWithSort_InDeal(short count, const card* cards) = 0;

@@ -73,6 +73,9 @@ void CTableControlAdapter::AddCardsToMyHandWithSort_InDeal(short count, const ca
     CheckControlCall(m_common->AddCardsToMyHandWithSort_InDeal(count, Cards(cards)),
                      "ICommTable::AddCardsToMyHandWithSort_InDeal");
 }
+void CTableControlAdapter::StartDeal() {
+    CheckControlCall(m_common->StartDeal(), "ICommTable::StartDeal");
+}
 void CTableControlAdapter::DeleteAllFromMyHand() {
     CheckControlCall(m_common->DeleteAllFromMyHand(), "ICommTable::DeleteAllFromMyHand");
 }

@@ -13,15 +13,15 @@
 #include "Action_Manager.h"
 #include "Avact_Manager.h"
 #include "DriverReviewPorts.h"
-#include "PairDeskHost.h"
-#include "PlayTableReviewPorts.h"
 #include "JointSeats.h"
 #include "LobbyPersons.h"
 #include "OrvChatImp.h"
 #include "OrvPersonListImp.h"
 #include "MagicActionTable.h"
 #include "OrvSessionDriver.h"
+#include "PairDeskHost.h"
 #include "PlayTable.h"
+#include "PlayTableReviewPorts.h"
 #include "TableLeave.h"
 #include "TableNotices.h"
 #include "TrickReview.h"
@@ -271,7 +271,8 @@ private:
     CDriverReviewPorts m_reviewPorts;
     CTrickReview m_review;
     std::function<void(const char*)> m_messageBoxHook;
-    // Last: its controls go before the session and the socket.
+    // After the session: its controls go before the session and the socket. Only the views
+    // over it below follow.
     CPlayTable m_playTable{*this};
     // The review's table, rules and score-board ports over the play table.
     CPlayTableReviewPorts m_playTableReview{m_playTable};

@@ -8,13 +8,6 @@
 #include "SoundSetting.h"
 
 #include <cstdio>
-#include <string>
-
-namespace {
-
-constexpr char kSoundSettingKey[] = "Software\\dremlo\\insound";
-
-}  // namespace
 
 COrvPokeGameManager::~COrvPokeGameManager() {
     CloseSocket();
@@ -35,26 +28,7 @@ void COrvPokeGameManager::DeleteBitmaps() {
     }
 }
 
-void COrvPokeGameManager::ReadSoundSetting() {
-    HKEY key = nullptr;
-    std::string text;
-    bool read = false;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSoundSettingKey, 0, KEY_QUERY_VALUE, &key) ==
-        ERROR_SUCCESS) {
-        DWORD type = 0, size = 0;
-        if (RegQueryValueExA(key, nullptr, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
-            (type == REG_SZ || type == REG_EXPAND_SZ)) {
-            std::string buffer(size + 1, '\0');
-            if (RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(&buffer[0]),
-                                 &size) == ERROR_SUCCESS) {
-                text = buffer.c_str();
-                read = true;
-            }
-        }
-        RegCloseKey(key);
-    }
-    m_nSound = SoundSwitchFromSetting(read ? &text : nullptr);
-}
+void COrvPokeGameManager::ReadSoundSetting() { m_nSound = ::ReadSoundSetting(); }
 
 bool COrvPokeGameManager::CreateSocket(CControlContainer& controls, short seatCount) {
     LoadBitmaps();

@@ -44,14 +44,15 @@ int COrvPokeVelmotImp::Create(HWND parent, CControlContainer& controls, ITableTi
     m_pTimers = &timers;
     m_pNotices = std::make_unique<CTableNotices>(parent);
     m_reviewPorts.SetWindow(parent, m_pNotices.get());
-    CReviewPorts ports;
-    ports.m_pPersons = &m_reviewPorts;
-    ports.m_pDialogs = &m_reviewPorts;
-    m_review.SetPorts(ports);
+    m_playTableReview.Connect(m_review, &m_reviewPorts, &m_reviewPorts);
     InitMagicActions(parent);
     if (!m_settings.m_bReviewMode)
         m_pNotices->ShowPendingNotice(kTextConnecting, kConnectingNoticeMs);
     return m_playTable.Create();
+}
+
+void COrvPokeVelmotImp::WaitOtherTables(int flag) {
+    m_pairDesks.WaitOtherTables(flag, m_app.m_pMe != nullptr ? m_app.m_pMe->deskno : -1);
 }
 
 void COrvPokeVelmotImp::SetPlayTableSetup(const CPlayTableSetup& setup) {

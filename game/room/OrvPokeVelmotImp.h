@@ -19,7 +19,9 @@
 #include "OrvPersonListImp.h"
 #include "MagicActionTable.h"
 #include "OrvSessionDriver.h"
+#include "PairDeskHost.h"
 #include "PlayTable.h"
+#include "PlayTableReviewPorts.h"
 #include "TableLeave.h"
 #include "TableNotices.h"
 #include "TrickReview.h"
@@ -205,6 +207,11 @@ public:
 
     // Leaving, exit requests and their answers (the leave dialog and the exit question use it).
     CTableLeave& GetLeave() { return m_leave; }
+    // The double table's wait for the partner desk (on my own desk) and its deal flag; nothing
+    // in the program calls them yet.
+    void WaitOtherTables(int flag);
+    void StartDeal(int flag) { m_pairDesks.StartDeal(flag); }
+    bool IsDealing() const { return m_pairDesks.IsDealing(); }
     // The table window's exit question (CExitTimerDialog), given after Create; none: questions
     // are only written to the debugger output.
     void SetExitQuestions(IExitQuestions* questions) { m_pExitQuestions = questions; }
@@ -264,6 +271,15 @@ private:
     CDriverReviewPorts m_reviewPorts;
     CTrickReview m_review;
     std::function<void(const char*)> m_messageBoxHook;
-    // Last: its controls go before the session and the socket.
+    // After the session: its controls go before the session and the socket. Only the views
+    // over it below follow.
     CPlayTable m_playTable{*this};
+    // The review's table, rules and score-board ports over the play table.
+    CPlayTableReviewPorts m_playTableReview{m_playTable};
+    // The partner-desk wait over the play table's board and control and the pending notice.
+    CPairDeskHost m_pairDeskHost{m_playTable, [this](const char* text, int milliseconds) {
+                                     if (m_pNotices)
+                                         m_pNotices->ShowPendingNotice(text, milliseconds);
+                                 }};
+    CPairDeskWait m_pairDesks{m_pairDeskHost};
 };

@@ -2,6 +2,7 @@
 #include "PlayTable.h"
 
 #include "ActionItem.h"
+#include "CataloguePaths.h"
 #include "ChatMessageHeader.h"
 #include "HeadIconSource.h"
 #include "MagicActionMessage.h"
@@ -82,23 +83,13 @@ void CPlayTable::InitTableControl() {
     table.SetPokeSeparater(1);
     table.SetListBitmap(s.m_hListLeft, s.m_hListMid, s.m_hListRight);
     table.SetJiaoBitmap(static_cast<short>(s.m_corners.size()), s.m_corners.data());
-    // Partial: the avatar and action catalogues and their dialogs take the base folder when
-    // they are built.
-    Debug("play table (partial): catalogues' base folder \"%s\"",
-          BaseFolderOf(s.m_sResourcePath).c_str());
+    // Never a drive's root or the current folder, whatever the lobby gave.
+    m_sBaseFolder = BaseFolderFor(s.m_sResourcePath, s.m_sProgramFolder);
+    Debug("play table: catalogues' base folder \"%s\"", m_sBaseFolder.c_str());
 }
 
 // The rules control's first call, which creates its rules object.
 void CPlayTable::InitRulesControl() { m_pRules->SetSubType(m_setup.m_nSubType); }
-
-std::string CPlayTable::BaseFolderOf(const std::string& resourcePath) {
-    const size_t first = resourcePath.rfind('\\');
-    if (first == std::string::npos) return std::string();
-    const std::string folder = resourcePath.substr(0, first);
-    const size_t second = folder.rfind('\\');
-    if (second == std::string::npos) return std::string();
-    return folder.substr(0, second);
-}
 
 void CPlayTable::MarkHandStarted() {
     m_bGameStarted = true;

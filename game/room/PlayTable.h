@@ -122,12 +122,17 @@ public:
     short GetSeatNoFromLoc(short loc);
     intptr_t GetHeadIcon(const CPersonRecord* person) const;
     int GetHeadIconCount() const;
-    // The folder above the lobby's resource folder (empty when a cut finds no backslash).
-    static std::string BaseFolderOf(const std::string& resourcePath);
+    // The catalogues' base folder, set by Create: BaseFolderFor (CataloguePaths.h) of the
+    // lobby's resource file and the program folder.
+    const std::string& GetBaseFolder() const { return m_sBaseFolder; }
 
     bool IsGameStarted() const { return m_bGameStarted; }
     bool IsInHand() const { return m_bInHand; }
     const std::vector<CPlayRecord>& GetPlayRecords() const { return m_plays; }
+    // The list the trick review saves and replays (CPlayTableReviewPorts lends it).
+    std::vector<CPlayRecord>& GetPlayRecords() { return m_plays; }
+    // The score board the play table shows on (null until SetPanes gives one).
+    COrvPokeShowBoardImp* GetScoreBoard() const { return m_pBoard; }
     // Partial: the automatic plays a time-out asked for (the play itself comes with the game's
     // messages).
     int GetAutoPlayCount() const { return m_nAutoPlays; }
@@ -156,6 +161,7 @@ private:
     COrvChatImp* m_pChat = nullptr;
     const IHeadIconSource* m_pHeadIcons = nullptr;
     std::vector<CPlayRecord> m_plays;
+    std::string m_sBaseFolder;
     int m_nSound = 1;
     int m_nAutoPlays = 0;
     bool m_bGameStarted = false;

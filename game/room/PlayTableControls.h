@@ -24,6 +24,8 @@ public:
     virtual void SetAdvUrl(const char* url) = 0;
     virtual void SetPokeSeparater(short separate) = 0;
     virtual void StartOneHand() = 0;
+    // Ends the last hand's show: clocks stopped, ready signs cleared, the start button shown.
+    virtual void StartDeal() = 0;
     virtual void ShowControlButtons(short show) = 0;
     virtual void HideStartSign() = 0;
     virtual void AddCardsToMyHandWithSort_InDeal(short count, const card* cards) = 0;
@@ -35,6 +37,9 @@ public:
     virtual void SetPersonLocation(short loc, intptr_t icon, const void* person) = 0;
     virtual void Setup() = 0;
     virtual void SetMyCardBitmap(intptr_t cards, intptr_t back) = 0;
+    // My hand as the review shows it: emptied, then the cards added sorted.
+    virtual void DeleteAllFromMyHand() = 0;
+    virtual void AddCardsToMyHandWithSort(short count, const card* cards) = 0;
     // The game's additions.
     virtual void InitTable_Avact(short seats, short isPlay, short pokeType, const char* path) = 0;
     virtual void SetListBitmap(intptr_t left, intptr_t mid, intptr_t right) = 0;

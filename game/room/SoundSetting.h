@@ -1,13 +1,12 @@
-// The sound switch from the user's stored sound setting (its registry value is read on Windows).
+// The sound switch in the user's registry: written by the settings dialog's OK, read by the
+// game manager at start-up. The text's rule is SoundValue.h's.
 #pragma once
 
-#include <cstddef>
-#include <string>
+// HKEY_CURRENT_USER\Software\dremlo\insound, its default value, REG_SZ "%d".
+constexpr const char* kSoundSettingKey = "Software\\dremlo\\insound";
 
-// The setting is read into a buffer of this many bytes; a longer value fails the read.
-constexpr size_t kSoundSettingBufferSize = 20;
-
-// value: the stored text, or null when there is none. Rules: no value, or one that does not fit
-// the buffer with its terminating zero, means sound on (1); otherwise the decimal number the text
-// starts with (0 when it starts with none), held in 32 bits.
-int SoundSwitchFromSetting(const std::string* value);
+// 1 (on) when the key or value is absent, not REG_SZ, too long or unreadable; otherwise its
+// leading decimal number (0 when it has none).
+int ReadSoundSetting();
+// Opens the key (or creates it) and stores the flag; false when neither worked.
+bool WriteSoundSetting(int flag);

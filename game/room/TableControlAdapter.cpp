@@ -73,6 +73,16 @@ void CTableControlAdapter::AddCardsToMyHandWithSort_InDeal(short count, const ca
     CheckControlCall(m_common->AddCardsToMyHandWithSort_InDeal(count, Cards(cards)),
                      "ICommTable::AddCardsToMyHandWithSort_InDeal");
 }
+void CTableControlAdapter::StartDeal() {
+    CheckControlCall(m_common->StartDeal(), "ICommTable::StartDeal");
+}
+void CTableControlAdapter::DeleteAllFromMyHand() {
+    CheckControlCall(m_common->DeleteAllFromMyHand(), "ICommTable::DeleteAllFromMyHand");
+}
+void CTableControlAdapter::AddCardsToMyHandWithSort(short count, const card* cards) {
+    CheckControlCall(m_common->AddCardsToMyHandWithSort(count, Cards(cards)),
+                     "ICommTable::AddCardsToMyHandWithSort");
+}
 void CTableControlAdapter::SetRecvCards(short loc, short count, const card* cards, short isAuto,
                                         short isSend, short isExchange, short isShuaiPai) {
     CheckControlCall(

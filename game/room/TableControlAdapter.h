@@ -32,6 +32,9 @@ public:
     void ShowControlButtons(short show) override;
     void HideStartSign() override;
     void AddCardsToMyHandWithSort_InDeal(short count, const card* cards) override;
+    void StartDeal() override;
+    void DeleteAllFromMyHand() override;
+    void AddCardsToMyHandWithSort(short count, const card* cards) override;
     void SetRecvCards(short loc, short count, const card* cards, short isAuto, short isSend,
                       short isExchange, short isShuaiPai) override;
     void StartChoice(short loc) override;

@@ -2,15 +2,14 @@
 // that the browser program opens, only for an address that is plainly a web address.
 #pragma once
 
-#include <cstddef>
+#include "WebAddress.h"
+
 #include <optional>
 #include <string>
 
-// Longer addresses are refused rather than cut (a cut address is another page).
-constexpr size_t kMaxWebAddressLength = 2048;
-
 // "%s?type=%d&subtype=%d&roomid=%d" over the lobby's advertisement address; nothing for a
-// missing or empty address or one that would end longer than kMaxWebAddressLength.
+// missing or empty address or one that would end longer than kMaxWebAddressLength (refused
+// rather than cut: a cut address is another page).
 std::optional<std::string> AdvertPageAddress(const char* base, int gameType, int subType,
                                              int roomId);
 
@@ -22,9 +21,8 @@ public:
 };
 
 // The browser program's one parameter for a shop or help address: the address in double quotes
-// when it starts with http:// or https:// (any case) and holds no quote, space or control
-// character; nothing for any other address, the empty one included, so that a lobby's setting
-// can never hand the browser program another argument.
+// when it passes IsWebAddress; nothing for any other address, the empty one included, so that a
+// lobby's setting can never hand the browser program another argument.
 std::optional<std::string> WebPageParameter(const char* address);
 
 // Starts a program with one parameter; the table window's is ShellExecute, tests record.

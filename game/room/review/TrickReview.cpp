@@ -98,14 +98,14 @@ void CTrickReview::ReviewShowPlay(const CPlayRecord& play) {
 }
 
 bool CTrickReview::ReviewStepForward() {
-    const int size = static_cast<int>(std::min<size_t>(m_plays.size(), INT16_MAX));
+    const int size = static_cast<int>(std::min<size_t>(Plays().size(), INT16_MAX));
     // Rule: a step below 0 (stepped back before the first record) starts at the first record.
     if (m_nReviewStep < 0) m_nReviewStep = 0;
     if (m_nReviewStep >= size) {
         m_nReviewStep = static_cast<int16_t>(size - 1);
         return false;
     }
-    ReviewShowPlay(m_plays[m_nReviewStep]);
+    ReviewShowPlay(Plays()[m_nReviewStep]);
     ++m_nReviewStep;
     return m_nReviewStep < size;
 }
@@ -115,11 +115,11 @@ void CTrickReview::ReviewStepBack() {
         m_nReviewStep = 0;
         return;
     }
-    if (m_plays.empty()) return;
+    if (Plays().empty()) return;
     // Rule: a step past the last record reads the last record.
-    const int16_t last = static_cast<int16_t>(std::min<size_t>(m_plays.size(), INT16_MAX) - 1);
+    const int16_t last = static_cast<int16_t>(std::min<size_t>(Plays().size(), INT16_MAX) - 1);
     if (m_nReviewStep > last) m_nReviewStep = last;
-    const CPlayRecord& play = m_plays[m_nReviewStep];
+    const CPlayRecord& play = Plays()[m_nReviewStep];
     if (play.m_nTrick != m_nHistoryTrick)
         ReviewTrickBack();
     else if (m_ports.m_pTable)
@@ -129,15 +129,15 @@ void CTrickReview::ReviewStepBack() {
 
 void CTrickReview::ReviewTrickForward() {
     bool shown = false;
-    for (const CPlayRecord& play : m_plays) {
+    for (const CPlayRecord& play : Plays()) {
         if (play.m_nTrick != m_nHistoryTrick) continue;
         ReviewShowPlay(play);
         shown = true;
     }
     if (shown)
         ++m_nHistoryTrick;
-    else if (!m_plays.empty())
-        m_nHistoryTrick = m_plays.front().m_nTrick;
+    else if (!Plays().empty())
+        m_nHistoryTrick = Plays().front().m_nTrick;
 }
 
 void CTrickReview::ReviewTrickBack() {
@@ -146,14 +146,14 @@ void CTrickReview::ReviewTrickBack() {
         return;
     }
     const int16_t trick = m_nHistoryTrick;
-    for (const CPlayRecord& play : m_plays)
+    for (const CPlayRecord& play : Plays())
         if (play.m_nTrick == trick) ReviewShowPlay(play);
     --m_nHistoryTrick;
 }
 
 void CTrickReview::ReviewSeatCards(short seat, std::vector<card>& cards) const {
     cards.clear();
-    for (const CPlayRecord& play : m_plays)
+    for (const CPlayRecord& play : Plays())
         if (play.m_nSeat == seat)
             cards.insert(cards.end(), play.m_cards.begin(), play.m_cards.end());
 }
@@ -180,7 +180,7 @@ EStoredHandResult CTrickReview::LoadReview() {
         if (m_ports.m_pDialogs) m_ports.m_pDialogs->ShowMessage(LoadFailureText(result));
         return result;
     }
-    m_plays = storage.m_plays;
+    Plays() = storage.m_plays;
     const short mySeat = m_ports.m_pPersons->GetMySeat();
     std::vector<card> cards;
     for (short seat = 0; seat < SeatsToVisit(); ++seat) {
@@ -203,7 +203,7 @@ EStoredHandResult CTrickReview::LoadReview() {
 
 CHandStorage CTrickReview::MakeHandStorage() {
     CHandStorage storage;
-    storage.m_plays = m_plays;
+    storage.m_plays = Plays();
     IReviewTablePersons* persons = m_ports.m_pPersons;
     if (!persons) return storage;
     const short desk = persons->GetMyDesk();

@@ -11,14 +11,18 @@
 #include "TrickRecord.h"
 
 // The driver forwards its history and review operations here; the play table keeps the play
-// records (GetPlayRecords) as the hand goes on. In this program nothing fills the history and
-// the review timer is never armed, so the operations act only when called.
+// records as the hand goes on and lends them (UsePlayRecords), so what is saved is what it kept. In
+// this program nothing fills the history and the review timer is never armed, so the operations act
+// only when called.
 class CTrickReview {
 public:
     CTrickReview() = default;
     explicit CTrickReview(const CReviewPorts& ports) : m_ports(ports) {}
 
     void SetPorts(const CReviewPorts& ports) { m_ports = ports; }
+    // The play records to review and save from now on: the owner's list, which must outlive
+    // this object (until then the review keeps a list of its own).
+    void UsePlayRecords(std::vector<CPlayRecord>& plays) { m_pPlays = &plays; }
 
     // The history.
     void StartTrickWithHistory(short firstLoc);
@@ -49,20 +53,25 @@ public:
     CHandStorage MakeHandStorage();
 
     std::vector<CTrickRecord>& GetHistory() { return m_history; }
-    std::vector<CPlayRecord>& GetPlayRecords() { return m_plays; }
+    std::vector<CPlayRecord>& GetPlayRecords() { return Plays(); }
     int16_t GetHistoryTrickIndex() const { return m_nHistoryTrick; }
     void SetHistoryTrickIndex(int16_t index) { m_nHistoryTrick = index; }
     int16_t GetReviewStep() const { return m_nReviewStep; }
     void SetReviewStep(int16_t step) { m_nReviewStep = step; }
 
 private:
+    std::vector<CPlayRecord>& Plays() { return m_pPlays != nullptr ? *m_pPlays : m_plays; }
+    const std::vector<CPlayRecord>& Plays() const {
+        return m_pPlays != nullptr ? *m_pPlays : m_plays;
+    }
     short LocOf(short seat) const;
     // Seats that the loops over seats visit: min(seat count, 4).
     short SeatsToVisit() const;
 
     CReviewPorts m_ports;
     std::vector<CTrickRecord> m_history;
-    std::vector<CPlayRecord> m_plays;
+    std::vector<CPlayRecord> m_plays;              // the list in use until UsePlayRecords
+    std::vector<CPlayRecord>* m_pPlays = nullptr;  // the owner's list, when lent
     int16_t m_nHistoryTrick = 0;  // counted from 1; the trick replayed in the review
     int16_t m_nReviewStep = 0;    // the next play record to replay
 };

@@ -54,6 +54,11 @@ public:
         Log("AddCardsToMyHandWithSort_InDeal",
             std::to_string(count) + ":" + CardsText(count, cards));
     }
+    void StartDeal() override { Log("StartDeal", ""); }
+    void DeleteAllFromMyHand() override { Log("DeleteAllFromMyHand", ""); }
+    void AddCardsToMyHandWithSort(short count, const card* cards) override {
+        Log("AddCardsToMyHandWithSort", std::to_string(count) + ":" + CardsText(count, cards));
+    }
     void SetRecvCards(short loc, short count, const card* cards, short a, short b, short c,
                       short d) override {
         Log("SetRecvCards",
@@ -191,6 +196,13 @@ public:
         m_log.push_back("board.ShowHandTrickNo(" + Args({hand, trick}) + ")");
     }
     void ClearSeatLines() override { m_log.push_back("board.ClearSeatLines()"); }
+    void ShowPlayState(bool playing) override {
+        m_log.push_back(std::string("board.ShowPlayState(") + (playing ? "1" : "0") + ")");
+    }
+    void ShowPlayLine(const char* text, long count, const card* cards) override {
+        m_log.push_back("board.ShowPlayLine(" + std::string(text) + "," + std::to_string(count) +
+                        ":" + CardsText(static_cast<short>(count), cards) + ")");
+    }
 
 private:
     CallLog& m_log;

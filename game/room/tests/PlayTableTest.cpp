@@ -589,16 +589,36 @@ TEST_F(PlayTableTest, SkinSoundsFollowTheSoundSwitch) {
     EXPECT_EQ(m_host.m_sounds, (std::vector<std::string>{"IDW_SEND", "IDW_ADDSCORE"}));
 }
 
-TEST(PlayTableBaseFolder, IsTheFolderAboveTheResourceFolder) {
-    const std::pair<const char*, const char*> rows[] = {
-        {"C:\\lobby\\res\\skin.dll", "C:\\lobby"},
-        {"C:\\res\\skin.dll", "C:"},
-        {"res\\skin.dll", ""},
-        {"skin.dll", ""},
-        {"", ""},
+// The catalogues' base folder follows the one rule of CataloguePaths.h: above the resource
+// folder when that is a full path, else above the program's folder, never a drive's root.
+TEST_F(PlayTableTest, CreateTakesTheBaseFolderAboveTheResourceFolderNeverARoot) {
+    const struct {
+        const char* resource;
+        const char* program;
+        const char* base;
+    } rows[] = {
+        {"C:\\lobby\\res\\skin.dll", "C:\\game\\bin", "C:\\lobby"},
+        {"C:\\res\\skin.dll", "C:\\game\\bin", "C:\\game"},
+        {"res\\skin.dll", "C:\\game\\bin", "C:\\game"},
+        {"skin.dll", "C:\\game\\bin", "C:\\game"},
+        {"", "C:\\game\\bin", "C:\\game"},
+        {"", "C:\\bin", "C:\\bin"},
+        {"\\\\srv\\share\\res\\skin.dll", "C:\\game\\bin", "\\\\srv\\share"},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(CPlayTable::BaseFolderOf(row.first), row.second) << row.first;
+    for (const auto& row : rows) {
+        CFakePlayTableHost host;
+        CPlayTable table(host);
+        CPlayTableSetup setup = m_setup;
+        setup.m_sResourcePath = row.resource;
+        setup.m_sProgramFolder = row.program;
+        table.SetSetup(setup);
+        ASSERT_EQ(table.Create(), 1) << row.resource;
+        EXPECT_EQ(table.GetBaseFolder(), row.base) << row.resource << " | " << row.program;
+        EXPECT_NE(
+            std::find(host.m_debug.begin(), host.m_debug.end(),
+                      std::string("play table: catalogues' base folder \"") + row.base + "\""),
+            host.m_debug.end());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The table's leaving operations against the session fakes: the bytes of what they send, exit
 // requests and their answers, the leaving of others, off-line lines, the refused login, the
-// double table's wait and the sound value.
+// double table's wait.
 #include "JointSeats.h"
 #include "LeaveTexts.h"
 #include "MessageIds.h"
@@ -8,7 +8,6 @@
 #include "PairDeskWait.h"
 #include "SessionTestSupport.h"
 #include "SessionTexts.h"
-#include "SoundValue.h"
 #include "TableLeave.h"
 
 #include <gtest/gtest.h>
@@ -522,35 +521,4 @@ TEST(PairDeskWait, StartDealSetsTheDealFlagOnlyForFlagZero) {
     pair.StartDeal(-3);
     EXPECT_FALSE(pair.IsDealing());
     EXPECT_EQ(host.m_events, (std::vector<std::string>{"deal"}));
-}
-
-TEST(SoundValue, WrittenTextReadsBackAndOddValuesGiveANumber) {
-    EXPECT_EQ(SoundValueText(1), "1");
-    EXPECT_EQ(SoundValueText(0), "0");
-    for (int flag : {0, 1}) {
-        const std::string text = SoundValueText(flag);
-        EXPECT_EQ(SoundFlagFromValue(text.c_str(), text.size() + 1), flag);
-    }
-    const struct {
-        std::string bytes;
-        int flag;
-    } cases[] = {
-        {"abc", 0},
-        {"", 0},
-        {"12abc", 12},
-        {" 1", 1},
-        {"-1", -1},
-        {"0001", 1},
-        {std::string("1\0"
-                     "9",
-                     3),
-         1},
-        {"99999999999999999999999", 2147483647},  // cut to 19 bytes, then clamped
-        {"1234567890123456789", 2147483647},
-        {"-1234567890123456789", -2147483647 - 1},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SoundFlagFromValue(c.bytes.data(), c.bytes.size()), c.flag) << c.bytes;
-    }
-    EXPECT_EQ(SoundFlagFromValue(nullptr, 5), 0);
 }

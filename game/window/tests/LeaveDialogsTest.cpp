@@ -4,6 +4,7 @@
 // with the registry of a fresh prefix, and the join question's OK.
 #include "ExitQuestions.h"
 #include "ExitTimerDialog.h"
+#include "GameManager.h"
 #include "GameCloseDialog.h"
 #include "JoinTeamTimerDialog.h"
 #include "LeaveDecision.h"
@@ -576,6 +577,35 @@ TEST(SetDialog, TheSetupRunIsModalCentredOnTheMainWindowAndStoresOnOk) {
     EXPECT_TRUE(okFaceSized);
     EXPECT_EQ(driver.GetSoundFlag(), 0);
     EXPECT_EQ(ReadSoundSetting(), 0);
+}
+
+// The pair: what the settings dialog's OK stores is what the game manager of the next table
+// reads, both ways, over a value the manager read before.
+TEST(SetDialog, WhatOkStoresTheNextManagerReads) {
+    RegDeleteKeyA(HKEY_CURRENT_USER, kSoundSettingKey);
+    CFrameWindow table;
+    CSetDialog dialog;
+    dialog.SetImageFolder(DialogImages());
+    int expected = 1;
+    for (int round = 0; round < 3; ++round) {
+        dialog.ShowCentered(table.GetHwnd());
+        ASSERT_NE(dialog.GetHwnd(), nullptr);
+        ClickSwitch(dialog.GetHwnd());
+        SendMessageA(dialog.GetHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        expected = 1 - expected;
+        ASSERT_EQ(dialog.GetSoundFlag(), expected);
+        CGameManager manager;
+        manager.ReadSoundSetting();
+        EXPECT_EQ(manager.GetSound(), expected) << "round " << round;
+    }
+    // A value the dialog could not have written: the manager follows the same rule.
+    SetRawSoundValue(REG_SZ, "abc", 4);
+    CGameManager reader;
+    reader.ReadSoundSetting();
+    EXPECT_EQ(reader.GetSound(), 0);
+    SetRawSoundValue(REG_DWORD, "\0\0\0\0", 4);
+    reader.ReadSoundSetting();
+    EXPECT_EQ(reader.GetSound(), 1);
 }
 
 TEST(SoundSetting, ValuesTheReaderCannotUseGiveSoundOn) {

@@ -45,6 +45,9 @@ TEST(WebPages, OnlyAPlainWebAddressBecomesTheQuotedParameter) {
         {"http://example/\tx", nullptr},
         {"http://example/\x7F", nullptr},
         {"javascript:alert(1)", nullptr},
+        {"http://example/'x'", nullptr},
+        {"http://example/<b>", nullptr},
+        {"http://example/`calc`", nullptr},
     };
     for (const auto& c : cases) {
         const auto parameter = WebPageParameter(c.address);
@@ -54,6 +57,10 @@ TEST(WebPages, OnlyAPlainWebAddressBecomesTheQuotedParameter) {
         else
             EXPECT_EQ(parameter, std::string(c.parameter)) << what;
     }
+    const std::string longest = "http://" + std::string(kMaxWebAddressLength - 7, 'a');
+    EXPECT_EQ(WebPageParameter(longest.c_str()), "\"" + longest + "\"");
+    const std::string tooLong = longest + "a";
+    EXPECT_EQ(WebPageParameter(tooLong.c_str()), std::nullopt);
     const std::string huge = "http://" + std::string(kMaxWebAddressLength, 'a');
     EXPECT_EQ(WebPageParameter(huge.c_str()), std::nullopt);
 }

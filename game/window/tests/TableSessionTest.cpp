@@ -320,7 +320,9 @@ TEST_F(TableSession, UnterminatedChatBodyIsShownCutAt399Bytes) {
 // and its "魔法动作" reaches the table window as command 50001 and opens the picker.
 TEST_F(TableSession, PersonListShowsTheFourPlayersAndItsMenu) {
     AddPracticePlayers();
-    StartTable();
+    // Tall enough for the person-list pane to show its header and every row.
+    SetWindowPos(m_main.GetHwnd(), nullptr, 0, 0, 1100, 900, SWP_NOZORDER | SWP_NOMOVE);
+    StartTable(RECT{0, 0, 1100, 900});
     ASSERT_TRUE(WaitSeated(1, 15000));
     const std::string log = ControlCallLog(kPersonListControlId, kListCallLog);
     for (const char* name : {"player", "practice1", "practice2", "practice3"})

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-SFrameRect RestoredFrameRect(const SFrameRect& workArea, bool bigScreen) {
+SMainFrameRect RestoredFrameRect(const SMainFrameRect& workArea, bool bigScreen) {
     const int width = std::min(bigScreen ? 1024 : 800, std::max(workArea.Width(), 0));
     const int height = std::min(bigScreen ? 768 : 600, std::max(workArea.Height(), 0));
-    SFrameRect rect;
+    SMainFrameRect rect;
     rect.left = workArea.left + (workArea.Width() - width) / 2;
     rect.top = workArea.top + (workArea.Height() - height) / 2;
     rect.right = rect.left + width;
@@ -14,13 +14,13 @@ SFrameRect RestoredFrameRect(const SFrameRect& workArea, bool bigScreen) {
     return rect;
 }
 
-SFrameRect RestoredPlacement(const SFrameRect& normal) {
+SMainFrameRect RestoredPlacement(const SMainFrameRect& normal) {
     return {kRestoredFrameLeft, kRestoredFrameTop, kRestoredFrameLeft + normal.Width(),
             kRestoredFrameTop + normal.Height()};
 }
 
-SFrameSize MinimumFrameSize(bool bigScreen) {
-    return bigScreen ? SFrameSize{800, 600} : SFrameSize{640, 480};
+SMainFrameSize MinimumFrameSize(bool bigScreen) {
+    return bigScreen ? SMainFrameSize{800, 600} : SMainFrameSize{640, 480};
 }
 
 bool IsCaptionRepaintOnlyHit(int hitCode) {
@@ -61,7 +61,7 @@ SCaptionStrip CaptionStripLayout(int clientWidth) {
     return layout;
 }
 
-SFrameRect TableWindowRect(int cx, int cy) {
+SMainFrameRect TableWindowRect(int cx, int cy) {
     const int width = std::max(cx, 0), height = std::max(cy, 0);
     return {0, std::min(kCaptionStripHeight, height), width, height};
 }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-struct SFrameRect {
+struct SMainFrameRect {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -18,20 +18,20 @@ struct SFrameRect {
 
 // The restored frame: 1024 x 768 on a big screen, else 800 x 600 (each above that screen's
 // minimum tracking size), cut to the work area and centred in it.
-SFrameRect RestoredFrameRect(const SFrameRect& workArea, bool bigScreen);
+SMainFrameRect RestoredFrameRect(const SMainFrameRect& workArea, bool bigScreen);
 
 // A restored frame keeps its size and is placed at (10, 10) of the work area.
 constexpr int kRestoredFrameLeft = 10;
 constexpr int kRestoredFrameTop = 10;
-SFrameRect RestoredPlacement(const SFrameRect& normal);
+SMainFrameRect RestoredPlacement(const SMainFrameRect& normal);
 
 // The smallest frame the user can size: 800 x 600 on a big screen (1024 pixels or wider), else
 // 640 x 480.
-struct SFrameSize {
+struct SMainFrameSize {
     int cx = 0;
     int cy = 0;
 };
-SFrameSize MinimumFrameSize(bool bigScreen);
+SMainFrameSize MinimumFrameSize(bool bigScreen);
 
 // The pointer's hit codes (WM_NCHITTEST's values) over which a move of the pointer only repaints
 // the table window's caption: the caption, the system menu, the grow box, the menu, the minimise
@@ -48,14 +48,14 @@ constexpr uint32_t kCaptionStripColour = 0x00644020;
 constexpr uint32_t kCaptionInkColour = 0x00FFFFFF;
 
 struct SCaptionStrip {
-    SFrameRect strip;
-    SFrameRect title;
-    SFrameRect close;
+    SMainFrameRect strip;
+    SMainFrameRect title;
+    SMainFrameRect close;
 };
 SCaptionStrip CaptionStripLayout(int clientWidth);
 
 // The table window's place in the frame's client area of cx x cy: everything below the strip.
-SFrameRect TableWindowRect(int cx, int cy);
+SMainFrameRect TableWindowRect(int cx, int cy);
 
 enum class ECaptionHit { None, Caption, Close };
 ECaptionHit HitCaptionStrip(const SCaptionStrip& layout, int x, int y);

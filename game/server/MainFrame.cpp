@@ -13,6 +13,8 @@
 
 #include "Gdi.h"
 
+#include <mmsystem.h>
+
 #include <string>
 
 namespace {
@@ -33,8 +35,10 @@ void InstallTestTimerPeriods(CTableWnd& table) {
     });
 }
 
-SFrameRect FrameRectOf(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
-RECT RectOf(const SFrameRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+SMainFrameRect FrameRectOf(const RECT& rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+RECT RectOf(const SMainFrameRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
 // The monitor's rectangle and work area in screen coordinates.
 MONITORINFO InfoOf(HMONITOR monitor) {
@@ -127,7 +131,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                                    monitor.rcWork.top - monitor.rcMonitor.top};
             info->ptMaxSize = {monitor.rcWork.right - monitor.rcWork.left,
                                monitor.rcWork.bottom - monitor.rcWork.top};
-            const SFrameSize minimum = MinimumFrameSize(m_app.m_bBigScreen != 0);
+            const SMainFrameSize minimum = MinimumFrameSize(m_app.m_bBigScreen != 0);
             info->ptMinTrackSize = {minimum.cx, minimum.cy};
             return 0;
         }
@@ -143,12 +147,10 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
     // The table window first, then its skin, whose loading creates the panes and starts the
     // table (the driver, the socket control, the connection to the game server). A table window
     // that cannot be created gets neither and fails the start.
-    RECT client = {};
-    ::GetClientRect(m_hWnd, &client);
-    const RECT place = RectOf(TableWindowRect(client.right, client.bottom));
     m_pTableWnd = std::make_unique<CTableWnd>(m_app);
+    m_pTableWnd->SetHost(this);
     InstallTestTimerPeriods(*m_pTableWnd);
-    if (m_pTableWnd->CreateTableWnd(m_hWnd, place, kTableWindowId))
+    if (m_pTableWnd->CreateTableWnd(kTableWindowId, m_hWnd))
         LoadTableSkin();
     else
         m_app.m_bStartupFailed = 1;
@@ -157,10 +159,11 @@ int CMainFrame::OnCreate(CREATESTRUCTA* create) {
 }
 
 void CMainFrame::LoadTableSkin() {
-    m_pTableWnd->SetSkinLibrary(m_app.GetSkinLibrary());
     m_pTableWnd->SetPersonListElement(m_app.GetPersonListElement());
     m_pTableWnd->SetHeadIconSource(&m_app.GetHeadIconSource());
-    m_pTableWnd->InitPanes();
+    m_pTableWnd->LoadSkin(m_app.GetSkinLibrary());
+    const RECT client = GetClientRect();
+    LayoutTableWnd(client.right, client.bottom);
 }
 
 void CMainFrame::OnDestroy() {
@@ -207,67 +210,38 @@ void CMainFrame::PlaceRestoredFrame() {
 }
 
 void CMainFrame::LayoutTableWnd(int cx, int cy) {
-    // The table window lays out its panes on its own size change.
-    const RECT place = RectOf(TableWindowRect(cx, cy));
-    SetWindowPos(m_pTableWnd->GetHwnd(), nullptr, place.left, place.top, place.right - place.left,
-                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The table window is the whole client area.
+    SetWindowPos(m_pTableWnd->GetHwnd(), nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pTableWnd->RecalcLayout(0, 0, cx, cy);
 }
 
 void CMainFrame::RedrawTableFrame() {
+    // The children too: a pane that only moved keeps the pixels of the old layout otherwise.
     RedrawWindow(m_pTableWnd->GetHwnd(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    m_pTableWnd->RedrawFrame();
     RepaintCaption();
 }
 
-// Until the table window draws its skinned caption, the caption is the frame's own strip.
 void CMainFrame::RepaintCaption() {
-    if (!m_bTableWndCreated || !m_pTableWnd || !m_hWnd) return;
-    const RECT strip = RectOf(CaptionStripLayout(GetClientRect().right).strip);
-    RedrawWindow(m_hWnd, &strip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    if (!m_bTableWndCreated || !m_pTableWnd || !m_pTableWnd->IsWindow()) return;
+    m_pTableWnd->PaintCaption();
 }
 
-// The table window keeps no mouse-down flag until its frame's mouse handling lands.
-void CMainFrame::ClearTableMouseDown() {}
-
-void CMainFrame::OnPaint() {
-    CPaintDC dc(m_hWnd);
-    const SCaptionStrip layout = CaptionStripLayout(GetClientRect().right);
-    CBrush background(CreateSolidBrush(kCaptionStripColour));
-    const RECT strip = RectOf(layout.strip);
-    FillRect(dc.Get(), &strip, background.Get());
-
-    RECT title = RectOf(layout.title);
-    CSelectObject font(dc.Get(), GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(dc.Get(), TRANSPARENT);
-    SetTextColor(dc.Get(), kCaptionInkColour);
-    const std::string text = GetWindowText();
-    DrawTextA(dc.Get(), text.c_str(), static_cast<int>(text.size()), &title,
-              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-
-    // The close control is a cross of two lines.
-    const SFrameRect cross = {layout.close.left + kCloseCrossInset, kCloseCrossInset,
-                              layout.close.right - kCloseCrossInset,
-                              kCaptionStripHeight - kCloseCrossInset};
-    CPen pen(CreatePen(PS_SOLID, 2, kCaptionInkColour));
-    CSelectObject selectPen(dc.Get(), pen.Get());
-    MoveToEx(dc.Get(), cross.left, cross.top, nullptr);
-    LineTo(dc.Get(), cross.right, cross.bottom);
-    MoveToEx(dc.Get(), cross.right, cross.top, nullptr);
-    LineTo(dc.Get(), cross.left, cross.bottom);
+// A press that began before the frame lost the focus never ends in a release here.
+void CMainFrame::ClearTableMouseDown() {
+    if (m_pTableWnd) m_pTableWnd->ClearMouseDown();
 }
 
-void CMainFrame::OnLButtonDown(UINT keys, POINT point) {
-    CWindow::OnLButtonDown(keys, point);
-    const SCaptionStrip layout = CaptionStripLayout(GetClientRect().right);
-    if (HitCaptionStrip(layout, point.x, point.y) == ECaptionHit::Close) {
-        PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
-        return;
-    }
-    // The frame is dragged by any click on its own client area.
-    POINT screen = point;
-    ClientToScreen(m_hWnd, &screen);
-    PostMessageA(m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(screen.x, screen.y));
-}
+void CMainFrame::RequestExit() { m_app.RequestExit(); }
+
+HMODULE CMainFrame::LoadSkinLibrary() { return m_app.LoadSkinLibraryAgain(); }
+
+HMODULE CMainFrame::SwapSkinLibrary(HMODULE skin) { return m_app.SwapSkinLibrary(skin); }
+
+void CMainFrame::StopSkinSounds() { PlaySoundA(nullptr, nullptr, 0); }
+
+CMFCShowElement* CMainFrame::GetCaptionElement() { return m_app.GetCaptionElement(); }
 
 LRESULT CMainFrame::OnEraseBkgnd(HDC dc) {
     // Maximised, the frame may cover the work area before a size message arrives.

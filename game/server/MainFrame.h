@@ -2,12 +2,13 @@
 // It decides whether the user may close the table, limits its size, keeps the join-team
 // question's minute and reports an accepted invitation towards the lobby.
 //
-// It embeds the table window (child 0x8100), which starts the table when the frame is created.
-// The frame has no non-client area of Wine's or Windows' drawing. Until the table window's
-// skinned caption lands, the frame draws a plain caption strip above the table window: the title
-// and a close control drawn with lines. The leave dialog is still to come.
+// It embeds the table window (child 0x8100), which covers its whole client area and draws the
+// skinned caption, borders and buttons; its skin loading starts the table when the frame is
+// created. The frame has no non-client area of Wine's or Windows' drawing: every non-client
+// event repaints the table window's caption instead.
 #pragma once
 
+#include "TableWndHost.h"
 #include "Window.h"
 
 #include <memory>
@@ -15,7 +16,7 @@
 class CTableWnd;
 class CVelmotApp;
 
-class CMainFrame : public CWindow {
+class CMainFrame : public CWindow, private ITableWndHost {
 public:
     // The application object outlives the frame: it owns it.
     explicit CMainFrame(CVelmotApp& app);
@@ -38,10 +39,8 @@ protected:
     int OnCreate(CREATESTRUCTA* create) override;
     void OnDestroy() override;
     void OnClose() override;
-    void OnPaint() override;
     void OnTimer(UINT_PTR id) override;
     void OnSize(UINT type, int cx, int cy) override;
-    void OnLButtonDown(UINT keys, POINT point) override;
     LRESULT OnEraseBkgnd(HDC dc) override;
 
 private:
@@ -49,12 +48,20 @@ private:
     void LoadTableSkin();
     // A restored frame goes to (10, 10), keeping its size.
     void PlaceRestoredFrame();
-    // The table window over the client area of cx x cy, and its frame and caption repainted.
+    // The table window over the client area of cx x cy, laid out, and its frame and caption
+    // repainted.
     void LayoutTableWnd(int cx, int cy);
     void RedrawTableFrame();
     // Every non-client event of the frame repaints the table window's caption instead.
     void RepaintCaption();
     void ClearTableMouseDown();
+
+    // What the table window asks of its owner.
+    void RequestExit() override;
+    HMODULE LoadSkinLibrary() override;
+    HMODULE SwapSkinLibrary(HMODULE skin) override;
+    void StopSkinSounds() override;
+    CMFCShowElement* GetCaptionElement() override;
 
     CVelmotApp& m_app;
     std::unique_ptr<CTableWnd> m_pTableWnd;

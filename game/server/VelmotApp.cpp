@@ -77,6 +77,16 @@ HMODULE CVelmotApp::LoadResourceLibrary(const std::string& fileName) const {
     return nullptr;
 }
 
+HMODULE CVelmotApp::LoadSkinLibraryAgain() const {
+    return LoadResourceLibrary(SkinLibraryFileName(m_nSceneIndex));
+}
+
+HMODULE CVelmotApp::SwapSkinLibrary(HMODULE skin) {
+    HMODULE old = m_skinLibrary.Release();
+    m_skinLibrary.Reset(skin);
+    return old;
+}
+
 void CVelmotApp::LoadResourceLibraries(CStartGame* startGame) {
     m_bBigScreen = GetSystemMetrics(SM_CXSCREEN) >= 1024 ? 1 : 0;
     m_nSceneIndex = 0;

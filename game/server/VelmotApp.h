@@ -74,6 +74,11 @@ public:
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     HWND GetMainFrameWindow() const;
     HMODULE GetSkinLibrary() const { return m_skinLibrary.Get(); }
+    // The skin library loaded again from its file (the lobby's folder, else the program's), not
+    // yet the application's; null when neither loads.
+    HMODULE LoadSkinLibraryAgain() const;
+    // Makes skin the application's skin library and hands back the one it replaces.
+    HMODULE SwapSkinLibrary(HMODULE skin);
     HMODULE GetPictureLibrary() const { return m_pictureLibrary.Get(); }
     const std::string& GetProgramFolder() const { return m_sProgramFolder; }
     // The loaded elements of the table skin tree (they live as long as the application).

@@ -36,8 +36,18 @@ enum : DISPID {
     kListEventChatTo = 4
 };
 constexpr UINT kMagicActionCommand = 50001;
+// The advertisement page is loaded once, this long after the panes were created.
+constexpr unsigned kAdvertPagePeriodMs = 5000;
 // The table control's SelectAction event: its control bar's magic-action button.
 constexpr DISPID kTableEventSelectAction = 13;
+// The events the table window takes without doing anything, and the table control's Exit.
+constexpr DISPID kTableEventDClick = 5;
+constexpr DISPID kTableEventExit = 11;
+enum : DISPID {
+    kRulesEventStartNewTrick = 2,
+    kRulesEventReceiveCards = 3,
+    kRulesEventPlaySound = 4,
+};
 
 CPersonRecord* PersonArg(const CEventArgs& args) {
     return reinterpret_cast<CPersonRecord*>(args.Pointer(0));
@@ -45,17 +55,24 @@ CPersonRecord* PersonArg(const CEventArgs& args) {
 
 }  // namespace
 
-CTableWnd::CTableWnd(CLobbySettings& app) : m_app(app) {}
+CTableWnd::CTableWnd(CLobbySettings& app) : m_app(app) {
+    SetCaptionText(" 拱猪");
+    const tablewnd::SRightColumn column = tablewnd::RightColumnFor(GetSystemMetrics(SM_CXSCREEN));
+    SetColumnWidth(static_cast<short>(column.width));
+    if (column.personListCollapsed) m_panes.expanded[kPaneMiddle] = false;
+}
 
-CTableWnd::~CTableWnd() { DestroyComponents(); }
+CTableWnd::~CTableWnd() {
+    m_pSetDialog.reset();
+    DestroyComponents();
+}
 
-bool CTableWnd::CreateTableWnd(HWND parent, const RECT& rect, UINT id) {
-    static const bool registered =
-        RegisterWindowClass(kClassName, CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW),
-                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (!registered) return false;
-    return Create(parent, rect, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
-                  id, kClassName);
+void CTableWnd::LoadSkin(HINSTANCE skin, int unused) {
+    SetSkinLibrary(skin);
+    if (skin != nullptr)
+        COrvTableWnd3_Adv6::LoadSkin(skin, unused);
+    else
+        InitPanes();
 }
 
 int CTableWnd::OnCreate(CREATESTRUCTA* create) {
@@ -68,14 +85,14 @@ int CTableWnd::OnCreate(CREATESTRUCTA* create) {
               [this](const CEventArgs& args) { OnSockData(args); });
     RouteControlEvents();
     m_pRoomHost = std::make_unique<CTableRoomHost>(m_hWnd, *m_pControls);
-    m_pRoomHost->SetSkinLibrary(m_skin);
+    m_pRoomHost->SetSkinLibrary(m_skinLibrary);
     m_pRoomHost->SetPersonListElement(m_pPersonListElement);
     m_pGameManager = std::make_unique<CGameManager>();
-    return CWindow::OnCreate(create);
+    return COrvTableWnd3_Adv6::OnCreate(create);
 }
 
 void CTableWnd::SetSkinLibrary(HMODULE skin) {
-    m_skin = skin;
+    m_skinLibrary = skin;
     if (m_pRoomHost) m_pRoomHost->SetSkinLibrary(skin);
 }
 
@@ -126,6 +143,16 @@ void CTableWnd::RouteControlEvents() {
     events.On(kTableControlId, kTableEventSelectAction,
               [this](const CEventArgs&) { OnSelectAction(); });
     RoutePlayTableEvents();
+    RouteFrameEvents();
+}
+
+void CTableWnd::RouteFrameEvents() {
+    CEventRouter& events = m_pControls->Events();
+    const auto nothing = [](const CEventArgs&) {};
+    events.On(kTableControlId, kTableEventDClick, nothing);
+    events.On(kTableControlId, kTableEventExit, [this](const CEventArgs&) { OnExit(); });
+    for (DISPID dispid : {kRulesEventStartNewTrick, kRulesEventReceiveCards, kRulesEventPlaySound})
+        events.On(kRulesControlId, dispid, nothing);
 }
 
 // Partial: the other events of the two controls (plays, deal, expose, trick review, set-up,
@@ -175,8 +202,8 @@ void CTableWnd::InitPanes() {
     if (m_bPanesCreated || !m_pGameManager) return;
     m_bPanesCreated = true;
     CGameManager& manager = *m_pGameManager;
-    m_skinPieces.Load(m_skin);
-    manager.SetSkinModule(m_skin);
+    m_skinPieces.Load(m_skinLibrary);
+    manager.SetSkinModule(m_skinLibrary);
     manager.CreateVelmotImp(m_app.m_nSubType, m_app);
     manager.SetGameTypes(m_app.m_nServiceType, m_app.m_nGameType, m_app.m_nSubType);
     manager.SetPlayFlag(m_app.m_bPlayer != 0);
@@ -207,7 +234,7 @@ void CTableWnd::InitPanes() {
     }
     if (CPigVelmotImp* driver = manager.GetTableDriver()) {
         driver->SetPlayTableSetup(MakePlayTableSetup());
-        driver->SetSkinModule(m_skin);
+        driver->SetSkinModule(m_skinLibrary);
         driver->SetSkinFolder(m_skinPieces.m_sSkinFolder);
         driver->SetHeadIcons(m_pHeadIcons);
         if (m_messageBoxHook) driver->SetMessageBoxHook(m_messageBoxHook);
@@ -219,35 +246,13 @@ void CTableWnd::InitPanes() {
             std::make_unique<CExitQuestions>(m_hWnd, *driver->GetNotices(), driver->GetLeave());
         driver->SetExitQuestions(m_pExitQuestions.get());
     }
+    // The chat's colour comes with its skin (ApplyPaneSkins), as every pane's does.
     manager.ApplyPaneSkins();
-    if (driver != nullptr && m_skin != nullptr)
+    if (driver != nullptr && m_skinLibrary != nullptr)
         driver->SetDialogColors(m_skinPieces.m_dialogColours);
-    PlacePanes();
-}
-
-void CTableWnd::OnSize(UINT type, int cx, int cy) {
-    PlacePanes();
-    CWindow::OnSize(type, cx, cy);
-}
-
-void CTableWnd::PlacePanes() {
-    if (!m_pGameManager || !m_hWnd) return;
-    RECT client = {};
-    ::GetClientRect(m_hWnd, &client);
-    const int width = client.right, height = client.bottom;
-    const int right = std::min(width, RightColumnFor(GetSystemMetrics(SM_CXSCREEN)).width);
-    const int x = width - right;
-    const int boardHeight = height * 3 / 10, listHeight = height * 3 / 10;
-    const CTableSkinPieces& skin = m_skinPieces;
-    m_pGameManager->MoveTableDriver(skin.m_nInsetLeft, skin.m_nInsetTop,
-                                    x - skin.m_nInsetRight - skin.m_nInsetLeft,
-                                    height - skin.m_nInsetBottom - skin.m_nInsetTop);
-    if (CPigShowBoardImp* board = m_pGameManager->GetShowBoard())
-        board->Move(x, 0, right, boardHeight);
-    if (CTablePersonListImp* list = m_pGameManager->GetPersonList())
-        list->Move(x, boardHeight, right, listHeight);
-    if (CGameChatImp* chat = m_pGameManager->GetChat())
-        chat->Move(x, boardHeight + listHeight, right, height - boardHeight - listHeight);
+    m_timers.SetTimer(kTimerAdvertPage, kAdvertPagePeriodMs);
+    // A layout made before the panes existed placed nothing.
+    PlacePaneControls();
 }
 
 // The picker's proposed receiver, kept by id in the action catalogue (-1: everybody).
@@ -298,7 +303,7 @@ bool CTableWnd::OnCommand(UINT id, UINT code, HWND control) {
         OnMagicActionCommand();
         return true;
     }
-    return CWindow::OnCommand(id, code, control);
+    return COrvTableWnd3_Adv6::OnCommand(id, code, control);
 }
 
 // The picker, for the selected person.
@@ -343,7 +348,7 @@ void CTableWnd::OnTimer(UINT_PTR id) {
     } else {
         KillTimer(id);
     }
-    CWindow::OnTimer(id);
+    COrvTableWnd3_Adv6::OnTimer(id);
 }
 
 void CTableWnd::OnShop() {
@@ -372,7 +377,7 @@ void CTableWnd::NavigateAdvertPage() {
 
 void CTableWnd::OnDestroy() {
     DestroyComponents();
-    CWindow::OnDestroy();
+    COrvTableWnd3_Adv6::OnDestroy();
 }
 
 void CTableWnd::DestroyComponents() {

@@ -1,18 +1,22 @@
-// CTableWnd: the game's table window, the main frame's only child. It is the parent and the one
-// event sink of the hosted controls and owns the game manager; it hosts the socket control, the
-// play table (the table driver with the table and rules controls) and the three panes of the
-// right column (score board, person list, chat), routes their events and hands every timer but
-// its own 230 to the driver. The skinned frame and its layout come with their own part.
+// CTableWnd: the game's table window on the skinned frame, the main frame's only child. It is the
+// parent and the one event sink of the hosted controls and owns the game manager; it fills the
+// frame's table area with the play table and its three panes with the score board, the person
+// list and the chat, routes the controls' events and hands every timer but its own 230 to the
+// driver.
 #pragma once
 
 #include "ExitQuestions.h"
+#include "FrameAdvertBrowser.h"
 #include "GameManager.h"
 #include "ShellWebPageLauncher.h"
 #include "TableRoomHost.h"
 #include "TableSkinPieces.h"
 #include "TableTimers.h"
+#include "TableWndLayout.h"
 #include "WebPages.h"
-#include "Window.h"
+#include "OrvTableWnd3_Adv6.h"
+#include "SetDialog.h"
+#include "TableWndHost.h"
 
 #include <functional>
 #include <memory>
@@ -23,20 +27,41 @@ class CEventArgs;
 class CLobbySettings;
 class IHeadIconSource;
 
-class CTableWnd : public CWindow {
+class CTableWnd : public COrvTableWnd3_Adv6 {
 public:
     explicit CTableWnd(CLobbySettings& app);
     ~CTableWnd() override;
 
-    static constexpr const char* kClassName = "TarvekTableWnd";
-
-    // The child window of the main frame (id 0x8100), visible, filling rect.
-    bool CreateTableWnd(HWND parent, const RECT& rect, UINT id);
-    // The start of the table, in its fixed order: the table driver, the socket control, the
-    // score board, the person list and its columns, the chat, the table driver's controls and
-    // connection, the panes' skins, the dialog colours. A failure sets the lobby data's
-    // start-up-failed flag; the remaining steps still run. Runs once.
-    void InitPanes();
+    // The owner's side of the exit request, the skin reload and the caption element; null: none.
+    void SetHost(ITableWndHost* host) { m_pHost = host; }
+    // The skin library the panes read their values and card pictures from, then the frame's
+    // skin and the start of the table (InitPanes). Without a library the frame keeps its
+    // defaults and only the table starts.
+    void LoadSkin(HINSTANCE skin, int unused = 0) override;
+    // The start of the table, in its fixed order: the table driver, the game types, the socket
+    // control, the score board, the person list and its columns, the chat, the table driver's
+    // controls and connection, the panes' skins, the dialog colours, timer 230. A failure sets
+    // the lobby data's start-up-failed flag; the remaining steps still run. Runs once.
+    void InitPanes() override;
+    // The pane heights for the window's height (CPaneHeightRule), the controls in their places.
+    void LayoutPanes(int height, short paneAreaHeight) override;
+    void PlacePaneControls() override;
+    void InvalidatePanes() override;
+    void OnUpperSplitterMoved() override;
+    void OnLowerSplitterMoved() override;
+    void OnSetup() override;
+    void OnExit() override;
+    CMFCShowElement* GetCaptionElement() override;
+    HINSTANCE LoadSkinModule() override;
+    void OnSkinReloaded(HINSTANCE skin) override;
+    void PaintFrame(HDC dc) override;
+    // Reached only through the command buttons, which this window does not create.
+    void OnPreTrick() override;
+    void OnNextTrick() override;
+    void OnSaveOneHand() override;
+    void OnAutoSend() override;
+    // The modeless settings dialog (null before the first 设置).
+    CSetDialog* GetSetDialog() const { return m_pSetDialog.get(); }
 
     CGameManager* GetGameManager() const { return m_pGameManager.get(); }
     CPigVelmotImp* GetTableDriver() const;
@@ -59,11 +84,12 @@ public:
     int GetMagicActionCommandCount() const { return m_nMagicActionCommands; }
     // The shop and help buttons: the lobby's page or help address in the browser program, only
     // when it is a plain web address.
-    void OnShop();
-    void OnHelp();
+    void OnShop() override;
+    void OnHelp() override;
     // The launcher of those pages (the shell's unless a test records); never null.
     void SetWebPageLauncher(IWebPageLauncher* launcher);
-    // The advertisement pane's browser, which timer 230 navigates once; none: no navigation.
+    // The browser timer 230 navigates once (the frame's advertisement pane unless a test
+    // records); null: no navigation.
     void SetAdvertBrowser(IAdvertBrowser* browser) { m_pAdvertBrowser = browser; }
     // For tests only: the periods the session's timers are armed with.
     void SetTimerPeriodHook(CTimerPeriodHook hook) { m_timers.SetPeriodHook(std::move(hook)); }
@@ -72,7 +98,6 @@ protected:
     int OnCreate(CREATESTRUCTA* create) override;
     void OnDestroy() override;
     void OnTimer(UINT_PTR id) override;
-    void OnSize(UINT type, int cx, int cy) override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
 
     // The socket control's events (control 20481).
@@ -97,9 +122,13 @@ private:
     // What the table control is set up with: the skin's pieces, the manager's bitmaps and the
     // lobby's values.
     CPlayTableSetup MakePlayTableSetup() const;
-    // Until the window's frame and layout are built: the table area on the left, and a right
-    // column split into score board, person list and chat from the top.
-    void PlacePanes();
+    // The rows of the table and rules controls that do nothing, and the table control's Exit.
+    void RouteFrameEvents();
+    // A pane's control window (null when the pane has none).
+    HWND PaneWindow(int pane) const;
+    // Shows a pane's window and moves its control below its bar, or hides it.
+    void ApplyPaneChange(const tablewnd::SPaneChange& change);
+    std::array<tablewnd::SPaneRect, tablewnd::kPaneCount> PaneRects() const;
     void NavigateAdvertPage();
     // Destroys the game manager (table driver, then socket) and the controls' container.
     void DestroyComponents();
@@ -111,12 +140,16 @@ private:
     std::unique_ptr<CGameManager> m_pGameManager;
     // Uses the driver's leave operations: goes before the game manager.
     std::unique_ptr<CExitQuestions> m_pExitQuestions;
-    HMODULE m_skin = nullptr;
+    HMODULE m_skinLibrary = nullptr;
     CPersonListShowElements* m_pPersonListElement = nullptr;  // the application's
     const IHeadIconSource* m_pHeadIcons = nullptr;
     CTableSkinPieces m_skinPieces;
     std::function<void(const char*)> m_messageBoxHook;
-    IAdvertBrowser* m_pAdvertBrowser = nullptr;
+    CFrameAdvertBrowser m_frameBrowser{m_browser};
+    IAdvertBrowser* m_pAdvertBrowser = &m_frameBrowser;
+    ITableWndHost* m_pHost = nullptr;
+    tablewnd::CPaneHeightRule m_paneHeights;
+    std::unique_ptr<CSetDialog> m_pSetDialog;
     CShellWebPageLauncher m_shellLauncher;
     IWebPageLauncher* m_pWebPageLauncher = &m_shellLauncher;
     int m_nMagicActionCommands = 0;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace tablewnd {
+
 namespace {
 
 int ClampToShort(int value) {
@@ -86,3 +88,5 @@ std::vector<SPaneChange> PanesAfterLowerSplitter(const std::array<SPaneRect, kPa
                                    rightInset, true));
     return changes;
 }
+
+}  // namespace tablewnd

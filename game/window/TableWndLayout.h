@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+// Its own namespace: the frame's layout has pane names of its own.
+namespace tablewnd {
+
 // The right column's width for a screen width; between 801 and 1023 pixels the person-list
 // pane (pane 1) starts collapsed, so that the score board and the chat keep their room.
 struct SRightColumn {
@@ -95,3 +98,5 @@ std::vector<SPaneChange> PanesAfterUpperSplitter(const std::array<SPaneRect, kPa
 std::vector<SPaneChange> PanesAfterLowerSplitter(const std::array<SPaneRect, kPaneCount>& panes,
                                                  int bar, int leftInset, int rightInset,
                                                  bool reviewMode);
+
+}  // namespace tablewnd

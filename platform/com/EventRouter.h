@@ -31,6 +31,11 @@ public:
     // Registers (or replaces) the handler of one event of one control.
     void On(UINT controlId, DISPID dispid, CEventHandler handler);
     void Remove(UINT controlId, DISPID dispid);
+    // Whether an event of that control has a handler.
+    bool Handles(UINT controlId, DISPID dispid) const {
+        auto found = m_handlers.find({controlId, dispid});
+        return found != m_handlers.end() && found->second;
+    }
     // Called by the control sites' sinks. False when no handler is registered. A handler may
     // change the registrations or fire further events while it runs.
     bool Dispatch(UINT controlId, DISPID dispid, const DISPPARAMS& params) const;

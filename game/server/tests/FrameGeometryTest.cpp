@@ -7,9 +7,9 @@ namespace {
 
 struct SRestoredCase {
     const char* what;
-    SFrameRect workArea;
+    SMainFrameRect workArea;
     bool bigScreen;
-    SFrameRect expected;
+    SMainFrameRect expected;
 };
 
 TEST(FrameGeometry, RestoredFrameIsCentredInTheWorkAreaAndNeverLarger) {
@@ -23,7 +23,7 @@ TEST(FrameGeometry, RestoredFrameIsCentredInTheWorkAreaAndNeverLarger) {
         {"inverted work area", {10, 10, 0, 0}, false, {5, 5, 5, 5}},
     };
     for (const SRestoredCase& c : cases) {
-        const SFrameRect r = RestoredFrameRect(c.workArea, c.bigScreen);
+        const SMainFrameRect r = RestoredFrameRect(c.workArea, c.bigScreen);
         EXPECT_EQ(r.left, c.expected.left) << c.what;
         EXPECT_EQ(r.top, c.expected.top) << c.what;
         EXPECT_EQ(r.right, c.expected.right) << c.what;
@@ -70,8 +70,8 @@ TEST(FrameGeometry, HitTestTellsTheCloseControlFromTheCaptionAndTheRest) {
 
 TEST(FrameGeometry, RestoredPlacementIsAtTenTenWithTheSameSize) {
     const struct {
-        SFrameRect normal;
-        SFrameRect expected;
+        SMainFrameRect normal;
+        SMainFrameRect expected;
     } cases[] = {
         {{128, 128, 1152, 896}, {10, 10, 1034, 778}},
         {{10, 10, 810, 610}, {10, 10, 810, 610}},
@@ -79,7 +79,7 @@ TEST(FrameGeometry, RestoredPlacementIsAtTenTenWithTheSameSize) {
         {{0, 0, 0, 0}, {10, 10, 10, 10}},
     };
     for (const auto& c : cases) {
-        const SFrameRect r = RestoredPlacement(c.normal);
+        const SMainFrameRect r = RestoredPlacement(c.normal);
         EXPECT_EQ(r.left, c.expected.left);
         EXPECT_EQ(r.top, c.expected.top);
         EXPECT_EQ(r.right, c.expected.right);
@@ -117,7 +117,7 @@ TEST(FrameGeometry, OnlyTheFramesOwnHitsRepaintTheCaptionAlone) {
 TEST(FrameGeometry, TableWindowFillsTheClientAreaBelowTheStrip) {
     const struct {
         int cx, cy;
-        SFrameRect expected;
+        SMainFrameRect expected;
     } cases[] = {
         {1280, 1024, {0, kCaptionStripHeight, 1280, 1024}},
         {800, 600, {0, kCaptionStripHeight, 800, 600}},
@@ -126,7 +126,7 @@ TEST(FrameGeometry, TableWindowFillsTheClientAreaBelowTheStrip) {
         {-5, -5, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        const SFrameRect r = TableWindowRect(c.cx, c.cy);
+        const SMainFrameRect r = TableWindowRect(c.cx, c.cy);
         EXPECT_EQ(r.left, c.expected.left) << c.cx << "x" << c.cy;
         EXPECT_EQ(r.top, c.expected.top) << c.cx << "x" << c.cy;
         EXPECT_EQ(r.right, c.expected.right) << c.cx << "x" << c.cy;

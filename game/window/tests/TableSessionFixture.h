@@ -101,7 +101,8 @@ protected:
     void StartTable(const RECT& rect = RECT{0, 0, 640, 480},
                     CTimerPeriodHook periods = &ShortPeriod) {
         CreateTable(rect, std::move(periods));
-        m_table->InitPanes();
+        m_table->LoadSkin(m_skin);
+        LayOut(rect);
         ASSERT_EQ(m_app.m_bStartupFailed, 0);
         ASSERT_NE(Driver(), nullptr);
     }
@@ -112,10 +113,18 @@ protected:
     void CreateTable(const RECT& rect = RECT{0, 0, 640, 480},
                      CTimerPeriodHook periods = &ShortPeriod) {
         m_table = std::make_unique<CTableWnd>(m_app);
-        ASSERT_TRUE(m_table->CreateTableWnd(m_main.GetHwnd(), rect, kTableWindowId));
+        ASSERT_TRUE(m_table->CreateTableWnd(kTableWindowId, m_main.GetHwnd()));
         m_table->SetTimerPeriodHook(std::move(periods));
         m_table->SetMessageBoxHook([this](const char* text) { m_boxes.push_back(text); });
         if (m_skin != nullptr) m_table->SetSkinLibrary(m_skin);
+        LayOut(rect);
+    }
+    // The table window over rect and laid out, as the main frame does on a size change.
+    void LayOut(const RECT& rect) {
+        const int cx = rect.right - rect.left, cy = rect.bottom - rect.top;
+        MoveWindow(m_table->GetHwnd(), rect.left, rect.top, cx, cy, TRUE);
+        m_table->RecalcLayout(0, 0, cx, cy);
+        m_table->RedrawFrame();
     }
     // The default skin library (TARVEK_TEST_SKIN names it), for the table to draw its cards.
     void LoadDefaultSkin() {

@@ -8,6 +8,8 @@
 
 #include "ActionSelectDlg.h"
 #include "ActionWordDlg.h"
+#include "ControlContainer.h"
+#include "EventRouter.h"
 #include "ExitTimerDialog.h"
 #include "GameCloseDialog.h"
 #include "LeaveDialogIds.h"
@@ -15,6 +17,8 @@
 #include "MagicActionIds.h"
 #include "TableLeaveActions.h"
 #include "TableSessionFixture.h"
+#include "TableWndHost.h"
+#include "WidgetMessages.h"
 
 namespace {
 
@@ -105,16 +109,19 @@ TEST_F(TableSession, TimersOtherThan230GoToTheSession) {
     EXPECT_FALSE(KillTimer(table, TIMER_CLOSE));
 }
 
+// The browser program's launches, recorded.
+class CRecordingLauncher : public IWebPageLauncher {
+public:
+    void Launch(const char* program, const char* parameter) override {
+        launches.push_back(std::string(program) + " " + parameter);
+    }
+    std::vector<std::string> launches;
+};
+
 // The shop and help buttons open the lobby's addresses in the browser program, each quoted as
 // its one parameter, and nothing for an address that is not a plain web address.
 TEST_F(TableSession, ShopAndHelpOpenOnlyWebAddresses) {
-    class CRecordingLauncher : public IWebPageLauncher {
-    public:
-        void Launch(const char* program, const char* parameter) override {
-            launches.push_back(std::string(program) + " " + parameter);
-        }
-        std::vector<std::string> launches;
-    } launcher;
+    CRecordingLauncher launcher;
     StartTable();
     m_table->SetWebPageLauncher(&launcher);
     ASSERT_TRUE(WaitSeated(1, 15000));
@@ -139,6 +146,101 @@ TEST_F(TableSession, ShopAndHelpOpenOnlyWebAddresses) {
         EXPECT_EQ(launcher.launches, c.launches) << c.shop;
     }
     EXPECT_EQ(m_main.m_closeRequests, 0);
+}
+
+// What the table window asks of its owner, recorded.
+class CRecordingHost : public ITableWndHost {
+public:
+    void RequestExit() override { ++exits; }
+    HMODULE LoadSkinLibrary() override { return nullptr; }
+    HMODULE SwapSkinLibrary(HMODULE skin) override { return skin; }
+    void StopSkinSounds() override {}
+    CMFCShowElement* GetCaptionElement() override { return nullptr; }
+    int exits = 0;
+};
+
+// Every row of the event sink has its handler; the rows that do nothing do nothing, the table
+// control's Exit asks the owner once, and chat event 6 or any other pair finds no handler.
+TEST_F(TableSession, EventSinkTakesEveryRowAndIgnoresTheRest) {
+    CRecordingHost host;
+    StartTable();
+    m_table->SetHost(&host);
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    const CEventRouter& events = m_table->GetControls()->Events();
+    const struct {
+        UINT control;
+        std::vector<DISPID> dispids;
+    } rows[] = {
+        {kSocketControlId, {1, 2}},           {kPersonListControlId, {1, 2, 3, 4}},
+        {kChatControlId, {1, 2, 3, 4, 5, 7}}, {kTableControlId, {3, 5, 11, 13}},
+        {kRulesControlId, {1, 2, 3, 4}},
+    };
+    for (const auto& row : rows)
+        for (DISPID dispid : row.dispids)
+            EXPECT_TRUE(events.Handles(row.control, dispid)) << row.control << " " << dispid;
+    DISPPARAMS none = {};
+    // The rows that do nothing, and the exit request.
+    const struct {
+        UINT control;
+        DISPID dispid;
+        bool handled;
+        int exits;
+    } dispatched[] = {
+        {kTableControlId, 5, true, 0},
+        {kRulesControlId, 2, true, 0},
+        {kRulesControlId, 3, true, 0},
+        {kRulesControlId, 4, true, 0},
+        {kTableControlId, 11, true, 1},
+        {kChatControlId, 6, false, 1},
+        {kTableControlId, 99, false, 1},
+        {kRulesControlId, 5, false, 1},
+        {12345, 1, false, 1},
+        {kSocketControlId, 3, false, 1},
+    };
+    for (const auto& d : dispatched) {
+        EXPECT_EQ(events.Dispatch(d.control, d.dispid, none), d.handled)
+            << d.control << " " << d.dispid;
+        EXPECT_EQ(host.exits, d.exits) << d.control << " " << d.dispid;
+    }
+    PumpFor(300);
+    EXPECT_EQ(Driver()->GetStartResultCount(), 1) << "the session went on";
+    EXPECT_EQ(m_main.m_closeRequests, 0);
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+// The setup strip's cells as the frame sends them: 商城 and 帮助 to the launcher, 设置 twice
+// shows one and the same settings dialog, 退出 asks the owner to end the game.
+TEST_F(TableSession, SetupStripReachesShopHelpSettingsAndExit) {
+    CRecordingLauncher launcher;
+    CRecordingHost host;
+    m_app.m_sShopUrl = "http://shop.example/";
+    m_app.m_sHelpUrl = "https://help.example/";
+    StartTable();
+    m_table->SetWebPageLauncher(&launcher);
+    m_table->SetHost(&host);
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    const HWND table = m_table->GetHwnd();
+    SendMessageA(table, WM_SETUP_SHOP, 0, 0);
+    SendMessageA(table, WM_SETUP_HELP, 0, 0);
+    EXPECT_EQ(launcher.launches,
+              (std::vector<std::string>{"IExplore.exe \"http://shop.example/\"",
+                                        "IExplore.exe \"https://help.example/\""}));
+    EXPECT_EQ(m_table->GetSetDialog(), nullptr);
+    SendMessageA(table, WM_SETUP_SETTINGS, 0, 0);
+    const CSetDialog* first = m_table->GetSetDialog();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->GetHwnd(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(first->GetHwnd()));
+    const HWND firstWindow = first->GetHwnd();
+    ShowWindow(firstWindow, SW_HIDE);
+    SendMessageA(table, WM_SETUP_SETTINGS, 0, 0);
+    EXPECT_EQ(m_table->GetSetDialog(), first);
+    EXPECT_EQ(first->GetHwnd(), firstWindow) << "the same dialog, shown again";
+    EXPECT_TRUE(IsWindowVisible(firstWindow));
+    EXPECT_EQ(host.exits, 0);
+    SendMessageA(table, WM_SETUP_EXIT, 0, 0);
+    EXPECT_EQ(host.exits, 1);
+    EXPECT_EQ(m_main.m_closeRequests, 0) << "the owner decides";
 }
 
 TEST_F(TableSession, KeepsTheConnectionAlive) {
@@ -320,7 +422,9 @@ TEST_F(TableSession, UnterminatedChatBodyIsShownCutAt399Bytes) {
 // and its "魔法动作" reaches the table window as command 50001 and opens the picker.
 TEST_F(TableSession, PersonListShowsTheFourPlayersAndItsMenu) {
     AddPracticePlayers();
-    StartTable();
+    // Tall enough for the person-list pane to show its header and every row.
+    SetWindowPos(m_main.GetHwnd(), nullptr, 0, 0, 1100, 900, SWP_NOZORDER | SWP_NOMOVE);
+    StartTable(RECT{0, 0, 1100, 900});
     ASSERT_TRUE(WaitSeated(1, 15000));
     const std::string log = ControlCallLog(kPersonListControlId, kListCallLog);
     for (const char* name : {"player", "practice1", "practice2", "practice3"})

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace tablewnd;
+
 TEST(TableWndLayout, RightColumnWidthFollowsTheScreenWidth) {
     const struct {
         int screen;

@@ -25,6 +25,8 @@ CASES = [
     ("LogsInAndIsSeated", [], {"logins": 1, "seated": 1}),
     ("TimersOtherThan230GoToTheSession", [], {"logins": 1, "seated": 1}),
     ("ShopAndHelpOpenOnlyWebAddresses", [], {"logins": 1, "seated": 1}),
+    ("EventSinkTakesEveryRowAndIgnoresTheRest", [], {"logins": 1, "seated": 1}),
+    ("SetupStripReachesShopHelpSettingsAndExit", [], {"logins": 1, "seated": 1}),
     ("KeepsTheConnectionAlive", [], {"logins": 1, "min_keepalives": 3}),
     ("FaultyFrameShowsTheReconnectNoticeAndReconnects", ["wrong-digest"], {"logins": 2, "seated": 2}),
     ("FaultyFrameShowsTheReconnectNoticeAndReconnects", ["bad-sequence"], {"logins": 2, "seated": 2}),

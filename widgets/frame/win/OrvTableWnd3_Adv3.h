@@ -96,6 +96,8 @@ public:
     const SFrameSkinLook& GetSkinLook() const { return m_look; }
     const SFramePanes& GetPanes() const { return m_panes; }
     short GetDragState() const { return m_pointer.drag; }
+    // The owner lost the activation: a press begun before never ends in a release here.
+    void ClearMouseDown() { m_pointer.mouseDown = false; }
     short GetBarHeight() const { return m_nBarHeight; }
     CWebBrowser2& GetBrowser() { return m_browser; }
     HBITMAP GetListBitmap(int i) const { return m_listBitmaps[i].Get(); }

@@ -1,11 +1,17 @@
 // The game's main frame as a person sees it on a display without a window manager: its X window
-// covers the work area, its caption strip has the title and a close control drawn with lines,
-// restoring gives the restored size at (10, 10), minimising keeps the table window's layout, the
-// frame keeps its minimum size, and the close control closes the table.
+// covers the work area and the skinned table window covers it, every child where the frame's
+// layout puts it (maximised and restored at 800 x 600), restoring gives the restored size at
+// (10, 10), minimising keeps the table window's layout, the frame keeps its minimum size, and the
+// caption's close button closes the table by the close rules.
 #include "LobbyTesting.h"
 
 #include "FrameGeometry.h"
+#include "FrameIds.h"
 #include "ScreenCapture.h"
+#include "SkinIds.h"
+#include "SkinLibrary.h"
+#include "SkinPaintPlan.h"
+#include "TableLayoutProbe.h"
 
 #include <vector>
 
@@ -15,14 +21,6 @@ RECT WorkArea() {
     RECT area = {};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     return area;
-}
-
-// A small square of the picture at (x, y) of the work area, clipped to it.
-RECT Spot(int x, int y, int size = 6) {
-    const RECT area = WorkArea();
-    RECT spot = {area.left + x, area.top + y, area.left + x + size, area.top + y + size};
-    IntersectRect(&spot, &spot, &area);
-    return spot;
 }
 
 // The table window (the frame's only child, id 0x8100) and its own child windows, each in the
@@ -44,6 +42,104 @@ std::vector<RECT> TablePlaces(HWND frame) {
     return places;
 }
 
+// The table window's child of that id, in the table window's coordinates (empty when none).
+RECT ChildPlace(HWND table, UINT id) {
+    RECT rect = {};
+    const HWND child = GetDlgItem(table, id);
+    if (child == nullptr) return rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, table, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+RECT RectOf(const SFrameRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// A rectangle of the table window on the screen, shrunk by inset on each side.
+RECT OnScreen(HWND table, RECT rect, int inset = 0) {
+    InflateRect(&rect, -inset, -inset);
+    MapWindowPoints(table, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::string Text(const RECT& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+// The hosted controls of the table window: table control, score board, person list, chat.
+constexpr UINT kTableControl = 32770, kScoreBoard = 32785, kPersonList = 32777, kChat = 32784;
+
+// The frame's table window laid out as the frame classes lay it out over the default skin at
+// its size: the strips, the advertisement pane, the table control and the three panes' controls;
+// then the display: the advertisement pane in the column colour, the person-list bar's grip, the
+// table area's border and the chat pane as they paint themselves (a PNG named shot).
+void ExpectSkinnedWindow(HWND frame, const char* shot) {
+    const HWND table = GetWindow(frame, GW_CHILD);
+    ASSERT_NE(table, nullptr);
+    RECT client = {};
+    GetClientRect(frame, &client);
+    const std::vector<RECT> places = TablePlaces(frame);
+    ASSERT_FALSE(places.empty());
+    EXPECT_TRUE(EqualRect(&places[0], &client)) << "the table window is the client area";
+
+    const std::string skinPath = WindowsPath(std::string(TARVEK_SKIN_DIST) + "/vornel01.dll");
+    CResourceLibrary skin;
+    ASSERT_TRUE(skin.Open(skinPath.c_str())) << skinPath;
+    CTableLayoutProbe probe;
+    ASSERT_TRUE(probe.Open(skin.Get(), client.right, client.bottom));
+    const STableFrameLayout& l = probe.GetLayout();
+    const struct {
+        UINT id;
+        RECT expected;
+    } children[] = {
+        {kIdAdvertPane, RectOf(l.advert)},
+        {kIdSetupStrip, RectOf(l.setupStrip)},
+        {kIdCaptionStrip, RectOf(l.captionStrip)},
+        {kTableControl, probe.TableControlRect()},
+        {kScoreBoard, probe.PaneControlRect(kPaneTop)},
+        {kPersonList, probe.PaneControlRect(kPaneMiddle)},
+        {kChat, probe.PaneControlRect(kPaneBottom)},
+    };
+    for (const auto& c : children) {
+        const RECT placed = ChildPlace(table, c.id);
+        EXPECT_TRUE(EqualRect(&placed, &c.expected))
+            << std::hex << c.id << std::dec << ": " << Text(placed) << " != " << Text(c.expected);
+    }
+    EXPECT_GT(l.setupStrip.Width(), 0) << "the setup strip's images beside the program";
+
+    const COLORREF column = static_cast<COLORREF>(ReadSkinNumber(skin.Get(), kSkinColumnColour));
+    const RECT advert = OnScreen(table, RectOf(l.advert), 2);
+    const SFrameRect bar = l.bars[kPaneBottom];
+    const SPlanRect g = PlanBarGrip(bar.left, bar.top, bar.Width());
+    const RECT grip = OnScreen(table, RECT{g.left, g.top, g.right, g.bottom});
+    const COLORREF gripColour = probe.GetGripColour();
+    // The table area's left border, between the area's edge and the table control: the skin's
+    // picture, neither the system's face nor an unpainted black.
+    const RECT tableControl = probe.TableControlRect();
+    const RECT border = OnScreen(table, RECT{l.tableArea.left, tableControl.top + 20,
+                                             tableControl.left, tableControl.top + 60});
+    // The chat pane's log, above its lines (they start at its bottom), in the control's white.
+    const HWND chat = GetDlgItem(table, kChat);
+    ASSERT_NE(chat, nullptr);
+    const RECT chatOnScreen = ScreenRectOf(chat);
+    const RECT chatSpot = {chatOnScreen.left + 10, chatOnScreen.top + 10, chatOnScreen.left + 40,
+                           chatOnScreen.top + 30};
+    const COLORREF white = RGB(255, 255, 255);
+    auto painted = [&](const CScreenCapture& screen) {
+        return screen.IsSolid(advert, column) && screen.IsSolid(grip, gripColour) &&
+               screen.IsSolid(chatSpot, white);
+    };
+    const CScreenCapture screen = CScreenCapture::TakeWhen(shot, painted);
+    ASSERT_TRUE(screen.IsValid()) << screen.Error();
+    EXPECT_TRUE(screen.IsSolid(advert, column)) << screen.PngPath();
+    EXPECT_TRUE(screen.IsSolid(grip, gripColour)) << screen.PngPath();
+    EXPECT_TRUE(screen.IsSolid(chatSpot, white)) << screen.PngPath();
+    ASSERT_GT(border.right, border.left) << "the skin's table inset";
+    const int area = (border.right - border.left) * (border.bottom - border.top);
+    EXPECT_EQ(screen.CountOtherThan(border, GetSysColor(COLOR_BTNFACE)), area) << screen.PngPath();
+    EXPECT_EQ(screen.CountOtherThan(border, RGB(0, 0, 0)), area) << screen.PngPath();
+}
+
 bool SamePlaces(const std::vector<RECT>& a, const std::vector<RECT>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -53,7 +149,7 @@ bool SamePlaces(const std::vector<RECT>& a, const std::vector<RECT>& b) {
 
 using MainFrameScreenTest = CGameServerTest;
 
-TEST_F(MainFrameScreenTest, MaximisedFrameCoversTheWorkAreaOnTheDisplay) {
+TEST_F(MainFrameScreenTest, MaximisedFrameCoversTheWorkAreaWithTheSkinnedTableWindow) {
     CTestLobby lobby;
     const HWND frame = ShowTable(lobby, DefaultScenario());
     ASSERT_NE(frame, nullptr);
@@ -61,43 +157,12 @@ TEST_F(MainFrameScreenTest, MaximisedFrameCoversTheWorkAreaOnTheDisplay) {
     const RECT area = WorkArea();
     const RECT placed = ScreenRectOf(frame);
     EXPECT_TRUE(EqualRect(&placed, &area));
-    const int width = area.right - area.left, height = area.bottom - area.top;
-
-    const COLORREF table = GetSysColor(COLOR_BTNFACE);
-    const COLORREF strip = kCaptionStripColour, ink = kCaptionInkColour;
-    const SCaptionStrip layout = CaptionStripLayout(width);
-    const int crossCentre = layout.close.left + kCaptionStripHeight / 2;
-    auto painted = [&](const CScreenCapture& screen) {
-        // The table window reaches the corners of the work area below the strip: the X window
-        // is as large as the work area. The right column's panes cover its right edge, so the
-        // table area is checked at its left corners and at the middle of the screen.
-        return screen.IsSolid(Spot(0, kCaptionStripHeight), table) &&
-               screen.IsSolid(Spot(width / 2, kCaptionStripHeight), table) &&
-               screen.IsSolid(Spot(0, height - 6), table) &&
-               screen.IsSolid(Spot(width / 2, height - 6), table) &&
-               screen.IsSolid(Spot(0, 0, kCaptionTitleMargin), strip);
-    };
-    const CScreenCapture screen = CScreenCapture::TakeWhen("game_main_frame", painted);
-    ASSERT_TRUE(screen.IsValid()) << screen.Error();
-    EXPECT_TRUE(screen.HasScreenSize());
-    EXPECT_TRUE(painted(screen)) << screen.PngPath();
-    // The strip: its colour from the left margin to past the middle (the title is short), and
-    // a cross of lines in the close control, whose corners keep the strip's colour.
-    EXPECT_TRUE(screen.IsSolid(Spot(width / 2, 0, kCaptionStripHeight), strip)) << screen.PngPath();
-    EXPECT_GT(screen.CountOtherThan(Spot(kCaptionTitleMargin, 4, 40), strip), 0)
-        << "no title drawn: " << screen.PngPath();
-    const int left = layout.close.left, right = layout.close.right;
-    EXPECT_EQ(screen.Pixel(area.left + crossCentre, area.top + kCaptionStripHeight / 2), ink)
-        << screen.PngPath();
-    for (const RECT& corner :
-         {Spot(left + 1, 1, 4), Spot(right - 5, 1, 4), Spot(left + 1, kCaptionStripHeight - 5, 4),
-          Spot(right - 5, kCaptionStripHeight - 5, 4)})
-        EXPECT_TRUE(screen.IsSolid(corner, strip)) << screen.PngPath();
+    ExpectSkinnedWindow(frame, "game_main_frame");
     lobby.Release();
     EXPECT_TRUE(WaitForProcessEnd(m_game, 15000));
 }
 
-TEST_F(MainFrameScreenTest, RestoringGivesTheRestoredSizeAtTenTenAndTheCloseControlCloses) {
+TEST_F(MainFrameScreenTest, RestoredAt800x600TheWindowFollowsAndTheCloseButtonClosesByTheRules) {
     CTestLobby lobby;
     const HWND frame = ShowTable(lobby, DefaultScenario());
     ASSERT_NE(frame, nullptr);
@@ -106,49 +171,32 @@ TEST_F(MainFrameScreenTest, RestoringGivesTheRestoredSizeAtTenTenAndTheCloseCont
     ShowWindow(frame, SW_RESTORE);
     EXPECT_FALSE(IsZoomed(frame));
     const RECT area = WorkArea();
-    const SFrameRect size = RestoredFrameRect({area.left, area.top, area.right, area.bottom},
-                                              GetSystemMetrics(SM_CXSCREEN) >= 1024);
-    const SFrameRect expected = {area.left + kRestoredFrameLeft, area.top + kRestoredFrameTop,
-                                 area.left + kRestoredFrameLeft + size.Width(),
-                                 area.top + kRestoredFrameTop + size.Height()};
+    const SMainFrameRect size = RestoredFrameRect({area.left, area.top, area.right, area.bottom},
+                                                  GetSystemMetrics(SM_CXSCREEN) >= 1024);
     const RECT restored = ScreenRectOf(frame);
-    EXPECT_EQ(restored.left, expected.left);
-    EXPECT_EQ(restored.top, expected.top);
-    EXPECT_EQ(restored.right, expected.right);
-    EXPECT_EQ(restored.bottom, expected.bottom);
-    // The table window follows the frame's size.
-    const std::vector<RECT> places = TablePlaces(frame);
-    ASSERT_FALSE(places.empty());
-    const SFrameRect table = TableWindowRect(size.Width(), size.Height());
-    const RECT expectedTable = {table.left, table.top, table.right, table.bottom};
-    EXPECT_TRUE(EqualRect(&places[0], &expectedTable));
+    EXPECT_EQ(restored.left, area.left + kRestoredFrameLeft);
+    EXPECT_EQ(restored.top, area.top + kRestoredFrameTop);
+    EXPECT_EQ(restored.right - restored.left, size.Width());
+    EXPECT_EQ(restored.bottom - restored.top, size.Height());
 
-    // On the display: the strip at the frame's new top-left corner and the table window below
-    // it, at the left corners of the restored frame and in its middle.
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const int x = expected.left - area.left, y = expected.top - area.top;
-    auto painted = [&](const CScreenCapture& screen) {
-        return screen.IsSolid(Spot(x, y, kCaptionTitleMargin), kCaptionStripColour) &&
-               screen.IsSolid(Spot(x + size.Width() / 2, y, kCaptionStripHeight),
-                              kCaptionStripColour) &&
-               screen.IsSolid(Spot(x, y + kCaptionStripHeight), face) &&
-               screen.IsSolid(Spot(x + size.Width() / 2, y + kCaptionStripHeight), face) &&
-               screen.IsSolid(Spot(x, y + size.Height() - 6), face);
-    };
-    const CScreenCapture screen = CScreenCapture::TakeWhen("game_main_frame_restored", painted);
-    ASSERT_TRUE(screen.IsValid()) << screen.Error();
-    EXPECT_TRUE(painted(screen)) << screen.PngPath();
-    // Above and left of (10, 10) is the desktop, not the frame.
-    EXPECT_EQ(screen.CountOtherThan(Spot(0, 0, kRestoredFrameLeft - 2), kCaptionStripColour),
-              (kRestoredFrameLeft - 2) * (kRestoredFrameLeft - 2))
-        << screen.PngPath();
+    SetWindowPos(frame, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT small = ScreenRectOf(frame);
+    EXPECT_EQ(small.right - small.left, 800);
+    EXPECT_EQ(small.bottom - small.top, 600);
+    EXPECT_EQ(small.left, area.left + kRestoredFrameLeft);
+    ExpectSkinnedWindow(frame, "game_main_frame_restored");
 
-    // A click on the close control asks with the leave dialog (unless the table is reconnecting
-    // meanwhile); before the first hand its "强制退出" closes the frame.
-    const SCaptionStrip layout = CaptionStripLayout(expected.Width());
-    const LPARAM point = MAKELPARAM(layout.close.left + kCaptionStripHeight / 2, 10);
-    PostMessageA(frame, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    PostMessageA(frame, WM_LBUTTONUP, 0, point);
+    // The caption's close button (the last of its three cells) asks with the leave dialog
+    // (unless the table is reconnecting meanwhile); before the first hand its "强制退出" closes
+    // the frame.
+    const HWND strip = GetDlgItem(GetWindow(frame, GW_CHILD), kIdCaptionStrip);
+    ASSERT_NE(strip, nullptr);
+    RECT cells = {};
+    GetClientRect(strip, &cells);
+    const LPARAM point = MAKELPARAM(cells.right * 5 / 6, cells.bottom / 2);
+    PostMessageA(strip, WM_MOUSEMOVE, 0, point);
+    PostMessageA(strip, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageA(strip, WM_LBUTTONUP, 0, point);
     PumpMessagesFor(10000, [frame] { return !IsWindow(frame) || PressLeaveDialogForceExit(); });
     EXPECT_TRUE(PumpMessagesFor(10000, [frame] { return !IsWindow(frame); }));
     lobby.Release();
@@ -175,7 +223,7 @@ TEST_F(MainFrameScreenTest, MinimisingKeepsTheLayoutAndTheMinimumSizeHolds) {
     // (10, 10), and the table window follows.
     ShowWindow(frame, SW_RESTORE);
     ASSERT_FALSE(IsZoomed(frame));
-    const SFrameSize minimum = MinimumFrameSize(GetSystemMetrics(SM_CXSCREEN) >= 1024);
+    const SMainFrameSize minimum = MinimumFrameSize(GetSystemMetrics(SM_CXSCREEN) >= 1024);
     const struct {
         int cx, cy;
         int expectedCx, expectedCy;
@@ -195,8 +243,7 @@ TEST_F(MainFrameScreenTest, MinimisingKeepsTheLayoutAndTheMinimumSizeHolds) {
         EXPECT_EQ(placed.top, area.top + kRestoredFrameTop) << c.cx << "x" << c.cy;
         const std::vector<RECT> places = TablePlaces(frame);
         ASSERT_FALSE(places.empty());
-        const SFrameRect table = TableWindowRect(c.expectedCx, c.expectedCy);
-        const RECT expectedTable = {table.left, table.top, table.right, table.bottom};
+        const RECT expectedTable = {0, 0, c.expectedCx, c.expectedCy};
         EXPECT_TRUE(EqualRect(&places[0], &expectedTable)) << c.cx << "x" << c.cy;
     }
     lobby.Release();

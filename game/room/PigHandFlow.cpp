@@ -168,6 +168,7 @@ void CPigHandFlow::OnDeal(short count, const uint8_t* codes, size_t codesSize) {
     IRulesControl* rules = m_table.GetRulesControl();
     if (IsPlayer() && rules != nullptr) rules->StartDeal(-1, -1, -1);
     if (table != nullptr) table->DeleteAllFromMyHand();
+    m_bExposeSent = false;
     m_table.DealMyCards(count, codes, codesSize);
     const short expose = rules != nullptr ? rules->IsExpose() : 0;
     if (rules != nullptr) rules->StartExpose();
@@ -180,8 +181,14 @@ void CPigHandFlow::OnDeal(short count, const uint8_t* codes, size_t codesSize) {
     m_host.ShowTimedNotice(kTextExposeWait, kExposeWaitMs);
 }
 
+// Rule: one expose of mine per deal; the table control's later Expose (its clock) is not sent.
 void CPigHandFlow::SendExpose(short count, const exposeinfo* infos) {
     if (!IsPlayer()) return;
+    if (m_bExposeSent) {
+        Debug("pig hand: my expose was sent already for this deal");
+        return;
+    }
+    m_bExposeSent = true;
     CExposeMessage message;
     message.m_nSeat = m_table.GetMySeat();
     for (short i = 0; infos != nullptr && i < count; ++i) {
@@ -403,6 +410,7 @@ void CPigHandFlow::OnRecoverHand(const CRecoverHandMessage& record) {
     if (table != nullptr) table->SetTrump(-1, 1);
     m_pig.ShowHandNo(record.m_nHandNo);
     if (rules != nullptr) rules->StartDeal(-1, -1, -1);
+    m_bExposeSent = false;
     std::vector<card> hand;
     m_table.Decode(record.m_hand.m_nCount, record.m_hand.m_codes, sizeof record.m_hand.m_codes,
                    hand);
@@ -415,6 +423,7 @@ void CPigHandFlow::OnRecoverHand(const CRecoverHandMessage& record) {
         OnExpose(expose);
         if (expose.m_nSeat == m_table.GetMySeat()) mine = true;
     }
+    m_bExposeSent = mine;
     if (!mine) {
         if (rules != nullptr && rules->IsExpose() == 1) {
             if (table != nullptr) table->StartExpose(0);

@@ -117,4 +117,5 @@ private:
     IPlayTableHost& m_host;
     IPigHandHost& m_pig;
     std::string m_sRecordName;
+    bool m_bExposeSent = false;  // my 611 of this deal
 };

@@ -249,6 +249,13 @@ TEST_F(PigHandFlowTest, SendExposeKeepsTheLastCountOfEachColourAndSkipsBadEntrie
     EXPECT_EQ(sent.m_nExpose[1], 0);
     EXPECT_EQ(sent.m_nExpose[2], 2);
     EXPECT_EQ(sent.m_nExpose[3], 0);
+    // One expose per deal: the table's later Expose goes nowhere until the next deal.
+    m_host.m_socket.m_sent.clear();
+    m_flow.SendExpose(6, infos);
+    EXPECT_TRUE(m_host.m_socket.m_sent.empty());
+    uint8_t codes[54] = {CodeOf(0, 3)};
+    m_flow.OnDeal(1, codes, sizeof codes);
+    EXPECT_EQ(m_host.m_socket.m_sent.size(), 1u);
 }
 
 TEST_F(PigHandFlowTest, ExposeShownOnBothControlsOnlyWhenSomethingIsExposed) {

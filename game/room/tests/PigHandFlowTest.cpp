@@ -23,19 +23,6 @@
 
 namespace {
 
-uint8_t CodeOf(int colour, int value) {
-    uint8_t code = 0;
-    EXPECT_TRUE(EncodeWireCard(card{colour, value}, code));
-    return code;
-}
-
-std::vector<std::string> Only(const CallLog& log, const std::string& prefix) {
-    std::vector<std::string> lines;
-    for (const std::string& line : log)
-        if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
-    return lines;
-}
-
 bool Has(const CallLog& log, const std::string& line) {
     return std::find(log.begin(), log.end(), line) != log.end();
 }
@@ -215,7 +202,7 @@ TEST_F(PigHandFlowTest, DealEmptiesBothHandsThenOpensTheExposePhase) {
         ASSERT_EQ(table.Create(), 1);
         host.m_pRules->m_nIsExpose = row.isExpose;
         host.m_log.clear();
-        uint8_t codes[54] = {CodeOf(2, 14), CodeOf(0, 3)};
+        uint8_t codes[54] = {Code(2, 14), Code(0, 3)};
         flow.OnDeal(2, codes, sizeof codes);
         const CallLog& log = host.m_log;
         ASSERT_FALSE(log.empty());
@@ -253,7 +240,7 @@ TEST_F(PigHandFlowTest, SendExposeKeepsTheLastCountOfEachColourAndSkipsBadEntrie
     m_host.m_socket.m_sent.clear();
     m_flow.SendExpose(6, infos);
     EXPECT_TRUE(m_host.m_socket.m_sent.empty());
-    uint8_t codes[54] = {CodeOf(0, 3)};
+    uint8_t codes[54] = {Code(0, 3)};
     m_flow.OnDeal(1, codes, sizeof codes);
     EXPECT_EQ(m_host.m_socket.m_sent.size(), 1u);
 }
@@ -281,7 +268,7 @@ TEST_F(PigHandFlowTest, MyPlayIsSentWithTheTricksSeats) {
         int16_t nextSeat, maxSeat;
     } rows[] = {{1, 0, 13, 3, 2}, {-1, 2, 5, -1, 0}, {3, 1, 1, 1, 3}};
     Start();
-    Deal({CodeOf(2, 14)});
+    Deal({Code(2, 14)});
     const card play[] = {{2, 14}};
     for (const Row& row : rows) {
         Clear();
@@ -295,7 +282,7 @@ TEST_F(PigHandFlowTest, MyPlayIsSentWithTheTricksSeats) {
         ASSERT_TRUE(sent.NetToHost(body.data(), body.size()));
         EXPECT_EQ(sent.m_nSeat, 2);
         EXPECT_EQ(sent.m_nCount, 1);
-        EXPECT_EQ(sent.m_codes[0], CodeOf(2, 14));
+        EXPECT_EQ(sent.m_codes[0], Code(2, 14));
         EXPECT_EQ(sent.m_codes[1], 0);
         EXPECT_EQ(sent.m_nMaxSeat, row.maxSeat);
         EXPECT_EQ(sent.m_nNextSeat, row.nextSeat);
@@ -306,7 +293,7 @@ TEST_F(PigHandFlowTest, MyPlayIsSentWithTheTricksSeats) {
 
 TEST_F(PigHandFlowTest, PlaysThatCannotBeSentRebuildTheConnection) {
     Start();
-    Deal({CodeOf(2, 14), CodeOf(2, 13)});
+    Deal({Code(2, 14), Code(2, 13)});
     const card two[] = {{2, 14}, {2, 13}};
     m_flow.SendPlayedCards(2, two);
     EXPECT_TRUE(Has(m_host.m_log, "pig.Reconnect"));
@@ -320,7 +307,7 @@ TEST_F(PigHandFlowTest, PlaysThatCannotBeSentRebuildTheConnection) {
 
 TEST_F(PigHandFlowTest, AutomaticPlay) {
     Start();
-    Deal({CodeOf(1, 5)});
+    Deal({Code(1, 5)});
     m_host.m_pRules->m_autoCards = {{1, 5}};
     m_flow.AutoPlay();
     EXPECT_EQ(m_host.m_socket.m_sent.size(), 1u);
@@ -341,7 +328,7 @@ TEST_F(PigHandFlowTest, NothingIsPlayedOutsideAHandOrByAWatcher) {
     m_host.m_pRules->m_autoCards = {{1, 5}};
     const card play[] = {{1, 5}};
     m_flow.OnHandStart(1, 1);
-    uint8_t codes[54] = {CodeOf(1, 5)};
+    uint8_t codes[54] = {Code(1, 5)};
     m_flow.OnDeal(1, codes, sizeof codes);
     Clear();
     m_flow.OnPlayRequest(1, play);
@@ -353,7 +340,7 @@ TEST_F(PigHandFlowTest, NothingIsPlayedOutsideAHandOrByAWatcher) {
 
 TEST_F(PigHandFlowTest, AfterTheScoreNoPlayGoesOut) {
     Start();
-    Deal({CodeOf(1, 5)});
+    Deal({Code(1, 5)});
     m_flow.OnHandScore(CHandScoreMessage{});
     Clear();
     m_host.m_pRules->m_autoCards = {{1, 5}};
@@ -367,7 +354,7 @@ TEST_F(PigHandFlowTest, AfterTheScoreNoPlayGoesOut) {
 
 TEST_F(PigHandFlowTest, PlayRequestEnablesSendByTheRules) {
     Start();
-    Deal({CodeOf(1, 5)});
+    Deal({Code(1, 5)});
     const card play[] = {{1, 5}};
     for (short legal : {1, 0}) {
         Clear();
@@ -384,9 +371,9 @@ TEST_F(PigHandFlowTest, SoundOfEachPlay) {
         std::string wave;  // the program's own, or empty
         std::vector<std::string> skin;
     } rows[] = {
-        {{6}, 0, "pig.Wave(210)", {}},         {{51}, 1, "pig.Wave(211)", {}},
-        {{44}, 1, "pig.Wave(212)", {}},        {{41}, 1, "pig.Wave(213)", {}},
-        {{CodeOf(0, 3)}, 1, "", {"IDW_SEND"}}, {{CodeOf(0, 3)}, 0, "", {}},
+        {{6}, 0, "pig.Wave(210)", {}},       {{51}, 1, "pig.Wave(211)", {}},
+        {{44}, 1, "pig.Wave(212)", {}},      {{41}, 1, "pig.Wave(213)", {}},
+        {{Code(0, 3)}, 1, "", {"IDW_SEND"}}, {{Code(0, 3)}, 0, "", {}},
     };
     Start();
     for (const Row& row : rows) {
@@ -404,8 +391,8 @@ TEST_F(PigHandFlowTest, SoundOfEachPlay) {
 
 TEST_F(PigHandFlowTest, MyTurnSoundsAndMyReturnedPlayIsCounted) {
     Start();
-    Deal({CodeOf(0, 3)});
-    uint8_t codes[4] = {CodeOf(0, 4)};
+    Deal({Code(0, 3)});
+    uint8_t codes[4] = {Code(0, 4)};
     m_flow.OnCardsPlayed(1, 1, 2, 1, codes, sizeof codes);
     EXPECT_EQ(m_host.m_sounds, (std::vector<std::string>{"IDW_SEND", "IDW_ISYOU"}));
     Clear();
@@ -430,8 +417,8 @@ TEST_F(PigHandFlowTest, TrickEndStartsTheNextTrickAndShowsTheScoringCards) {
     EXPECT_TRUE(m_host.m_sounds.empty());
     Clear();
     score.m_nCount = 2;
-    score.m_codes[0] = CodeOf(2, 5);
-    score.m_codes[1] = CodeOf(3, 12);
+    score.m_codes[0] = Code(2, 5);
+    score.m_codes[1] = Code(3, 12);
     m_flow.OnScoreCards(score);
     EXPECT_EQ(m_host.m_sounds, std::vector<std::string>{"IDW_ADDSCORE"});
     EXPECT_TRUE(Has(m_host.m_log, "pig.ShowScoreLine(North,0,2:2/5 3/12)"));
@@ -439,7 +426,7 @@ TEST_F(PigHandFlowTest, TrickEndStartsTheNextTrickAndShowsTheScoringCards) {
 
 TEST_F(PigHandFlowTest, HandScoreFillsTheRowsAndMarksThePigs) {
     Start();
-    Deal({CodeOf(0, 3)});
+    Deal({Code(0, 3)});
     CHandScoreMessage score;
     const int32_t hand[4] = {0, -10, 30, -100};
     for (int seat = 0; seat < 4; ++seat) {
@@ -480,7 +467,7 @@ TEST_F(PigHandFlowTest, RecoverTableEndsTheRecoveryAndShowsTheStartMarks) {
     EXPECT_EQ(m_host.m_log.back(), "table.Repaint()");
     // The deal after it is handled as a live one.
     Clear();
-    uint8_t codes[54] = {CodeOf(0, 3)};
+    uint8_t codes[54] = {Code(0, 3)};
     m_flow.OnDeal(1, codes, sizeof codes);
     EXPECT_TRUE(m_table.IsInHand());
 }
@@ -490,8 +477,8 @@ TEST_F(PigHandFlowTest, RecoverHandRefillsBothHandsAndAsksForMyExposeAgain) {
     CRecoverHandMessage record;
     record.m_nHandNo = 2;
     record.m_hand.m_nCount = 2;
-    record.m_hand.m_codes[0] = CodeOf(2, 14);
-    record.m_hand.m_codes[1] = CodeOf(3, 12);
+    record.m_hand.m_codes[0] = Code(2, 14);
+    record.m_hand.m_codes[1] = Code(3, 12);
     record.m_expose[0].m_nSeat = 3;
     record.m_expose[0].m_nExpose[2] = 1;
     m_host.m_pRules->m_nIsExpose = 1;
@@ -526,19 +513,19 @@ TEST_F(PigHandFlowTest, RecoverPlayRestoresTheTrickAsLive) {
     record.m_nTurn = 2;
     record.m_nLedColour = 1;
     record.m_nHighest = 0;
-    const uint8_t dealt[] = {CodeOf(2, 3), CodeOf(2, 9), CodeOf(1, 4)};
+    const uint8_t dealt[] = {Code(2, 3), Code(2, 9), Code(1, 4)};
     std::copy(dealt, dealt + 3, record.m_dealt.m_codes);
     record.m_dealt.m_nCount = 3;
-    record.m_played.m_codes[0] = CodeOf(2, 3);
+    record.m_played.m_codes[0] = Code(2, 3);
     record.m_played.m_nCount = 1;
     record.m_nColourDone[2] = 1;
     record.m_plays[0].m_nSeat = 1;
     record.m_plays[0].m_nCount = 1;
-    record.m_plays[0].m_codes[0] = CodeOf(2, 13);
+    record.m_plays[0].m_codes[0] = Code(2, 13);
     record.m_plays[0].m_nMaxSeat = 1;
     record.m_plays[1].m_nSeat = 0;
     record.m_plays[1].m_nCount = 1;
-    record.m_plays[1].m_codes[0] = CodeOf(2, 10);
+    record.m_plays[1].m_codes[0] = Code(2, 10);
     record.m_plays[1].m_nMaxSeat = 0;
     m_flow.OnRecoverPlay(record);
     const CallLog& log = m_host.m_log;
@@ -567,9 +554,9 @@ TEST_F(PigHandFlowTest, RecoverPlayFirstTrickOfAColourAndEqualCounts) {
     record.m_nLeader = -1;
     record.m_nTurn = 3;
     record.m_nLedColour = 1;
-    record.m_dealt.m_codes[0] = CodeOf(0, 3);
+    record.m_dealt.m_codes[0] = Code(0, 3);
     record.m_dealt.m_nCount = 1;
-    record.m_played.m_codes[0] = CodeOf(0, 3);
+    record.m_played.m_codes[0] = Code(0, 3);
     record.m_played.m_nCount = 1;
     m_flow.OnRecoverPlay(record);
     // Leader -1: the turn's seat leads; equal counts: both hands empty.
@@ -582,7 +569,7 @@ TEST_F(PigHandFlowTest, RecoverPlayFirstTrickOfAColourAndEqualCounts) {
     record.m_nLeader = 3;
     record.m_plays[0].m_nSeat = 3;
     record.m_plays[0].m_nCount = 1;
-    record.m_plays[0].m_codes[0] = CodeOf(0, 9);
+    record.m_plays[0].m_codes[0] = Code(0, 9);
     record.m_plays[0].m_nMaxSeat = 3;
     m_flow.OnRecoverPlay(record);
     EXPECT_TRUE(Has(m_host.m_log, "rules.SetSendedColor(4:1,0,0,0)"));
@@ -619,7 +606,7 @@ TEST_F(PigHandFlowTest, MessagesExecuteAndShortBodiesAreDropped) {
 
 TEST_F(PigHandFlowTest, TextRecordAppendsAndSaysWhetherItWasWritten) {
     Start();
-    uint8_t codes[4] = {CodeOf(2, 10)};
+    uint8_t codes[4] = {Code(2, 10)};
     m_flow.OnCardsPlayed(3, 3, 0, 1, codes, sizeof codes);
     m_flow.SaveOneHand();
     m_flow.SaveOneHand();
@@ -664,7 +651,7 @@ struct CEngineTable {
     }
     // The server's 622 for a play.
     void Played(short seat, card c, short maxSeat, short nextSeat) {
-        uint8_t codes[4] = {CodeOf(c.m_nColor, c.m_nValue)};
+        uint8_t codes[4] = {Code(c.m_nColor, c.m_nValue)};
         flow.OnCardsPlayed(seat, maxSeat, nextSeat, 1, codes, sizeof codes);
     }
 
@@ -679,15 +666,14 @@ const std::vector<card> kMyHand = {{2, 14}, {2, 5}, {2, 9},  {1, 4},  {1, 13}, {
                                    {3, 2},  {3, 8}, {3, 12}, {3, 11}, {0, 10}, {1, 8}};
 
 void CodesOf(const std::vector<card>& cards, uint8_t* field) {
-    for (size_t i = 0; i < cards.size(); ++i)
-        field[i] = CodeOf(cards[i].m_nColor, cards[i].m_nValue);
+    for (size_t i = 0; i < cards.size(); ++i) field[i] = Code(cards[i].m_nColor, cards[i].m_nValue);
 }
 
 CPlayCardsMessage PlayRecord(short seat, card c, short maxSeat) {
     CPlayCardsMessage play;
     play.m_nSeat = seat;
     play.m_nCount = 1;
-    play.m_codes[0] = CodeOf(c.m_nColor, c.m_nValue);
+    play.m_codes[0] = Code(c.m_nColor, c.m_nValue);
     play.m_nMaxSeat = maxSeat;
     return play;
 }
@@ -791,7 +777,7 @@ TEST(PigHandRecovery, RestoredDriversAnswerAsTheLiveOne) {
         record.m_nLedColour = 1;
         CodesOf(kMyHand, record.m_dealt.m_codes);
         record.m_dealt.m_nCount = 13;
-        record.m_played.m_codes[0] = CodeOf(2, 5);
+        record.m_played.m_codes[0] = Code(2, 5);
         record.m_played.m_nCount = 1;
         record.m_nColourDone[2] = 1;
         record.m_plays[0] = PlayRecord(1, {2, 10}, 1);

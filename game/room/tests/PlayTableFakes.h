@@ -6,12 +6,30 @@
 #include "PersonRecord.h"
 #include "PlayTable.h"
 #include "SessionTestSupport.h"
+#include "WireCard.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 using CallLog = std::vector<std::string>;
+
+// The wire code of a card (a test failure for a card without one).
+inline uint8_t Code(int colour, int value) {
+    uint8_t code = 0;
+    EXPECT_TRUE(EncodeWireCard(card{colour, value}, code));
+    return code;
+}
+
+// The log's lines that start with prefix, in order.
+inline std::vector<std::string> Only(const CallLog& log, const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (const std::string& line : log)
+        if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+    return lines;
+}
 
 inline std::string Args(std::initializer_list<long> values) {
     std::string text;

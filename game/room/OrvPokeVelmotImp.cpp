@@ -203,9 +203,14 @@ void COrvPokeVelmotImp::ShowChatText(const char* text, int16_t firstMark, int16_
         Trace("chat (no pane): %s", line.m_szText);
 }
 
-// Partial: the play table is not built; its messages are recorded.
+// The framework has no game messages of its own; the game's driver handles them.
 void COrvPokeVelmotImp::OnGameMessage(uint16_t id, const uint8_t*, size_t) {
+    RecordUnhandledMessage(id, "not this game's");
+}
+
+void COrvPokeVelmotImp::RecordUnhandledMessage(uint16_t id, const char* why) {
     m_partial.m_gameMessageIds.push_back(id);
+    Trace("table: game message %u dropped (%s)", static_cast<unsigned>(id), why);
 }
 
 IOrvSock* COrvPokeVelmotImp::GetSocket() { return m_pSocket.get(); }

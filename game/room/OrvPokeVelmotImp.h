@@ -93,8 +93,8 @@ public:
                      size_t codesSize) {
         m_playTable.OnSeatCards(seat, maxSeat, nextSeat, count, codes, codesSize);
     }
-    // The table control's TimeOut event.
-    void OnTimeOut(short loc) { m_playTable.OnTimeOut(loc); }
+    // The table control's TimeOut event (the game's driver plays for me).
+    virtual void OnTimeOut(short loc) { m_playTable.OnTimeOut(loc); }
     void SetLeftCards(short seat, short count, const uint8_t* codes, size_t codesSize) {
         m_playTable.SetLeftCards(seat, count, codes, codesSize);
     }
@@ -195,9 +195,9 @@ public:
     // played only when the address is one of the catalogue's items.
     void PlayChatLineAction(const void* itemAddress);
 
-    // Partial: what reached the components that are not built yet.
+    // What reached no component: the game messages that no record of the game handled.
     struct CPartialRecord {
-        std::vector<uint16_t> m_gameMessageIds;  // the play table's messages
+        std::vector<uint16_t> m_gameMessageIds;
     };
     const CPartialRecord& GetPartialRecord() const { return m_partial; }
     // A hand has started at this table.
@@ -238,6 +238,11 @@ protected:
     void WriteDebugOutput(const char* text) override;
 
     CControlContainer* GetControls() const { return m_pControls; }
+    COrvPokeShowBoardImp* GetBoard() const { return m_pBoard; }
+    COrvPersonListImp* GetPersonList() const { return m_pPersonList; }
+    CLobbySettings& GetLobby() const { return m_app; }
+    // A game message no record of the game handles: recorded and written to the debugger.
+    void RecordUnhandledMessage(uint16_t id, const char* why);
     void Trace(const char* format, ...);
     // Steps 13 to 15 of the table control's set-up: base folder, catalogues, dialogs.
     void InitMagicActions(HWND parent);

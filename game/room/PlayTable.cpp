@@ -130,6 +130,14 @@ void CPlayTable::Decode(short count, const uint8_t* codes, size_t codesSize,
     FromCharsToCards(count, codes, codesSize, cards, *this);
 }
 
+bool CPlayTable::Encode(const std::vector<card>& cards, uint8_t* codes, size_t capacity,
+                        short& count) {
+    count = 0;
+    if (cards.empty() || cards.size() > capacity) return false;
+    FromCardsToChars(count, codes, capacity, cards, *this);
+    return true;
+}
+
 void CPlayTable::DealMyCards(short count, const uint8_t* codes, size_t codesSize) {
     std::vector<card> cards;
     Decode(count, codes, codesSize, cards);
@@ -174,14 +182,10 @@ void CPlayTable::OnSeatCards(short seat, short maxSeat, short nextSeat, short co
 }
 
 // Rule: only in a hand (my deal to its score) does my clock running out play for me.
-void CPlayTable::OnTimeOut(short loc) {
-    if (IsPlayer() && loc == 0 && m_bInHand) AutoPlay();
-}
-
-// Partial: the automatic play comes with the game's messages; the request is counted.
-void CPlayTable::AutoPlay() {
+bool CPlayTable::OnTimeOut(short loc) {
+    if (!IsPlayer() || loc != 0 || !m_bInHand) return false;
     ++m_nAutoPlays;
-    Debug("play table (partial): automatic play");
+    return true;
 }
 
 void CPlayTable::SetLeftCards(short seat, short count, const uint8_t* codes, size_t codesSize) {

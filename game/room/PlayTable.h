@@ -94,7 +94,8 @@ public:
     void DealMyCards(short count, const uint8_t* codes, size_t codesSize);
     void OnSeatCards(short seat, short maxSeat, short nextSeat, short count, const uint8_t* codes,
                      size_t codesSize);
-    void OnTimeOut(short loc);
+    // True when my clock ran out inside a hand: the hand flow then plays for me.
+    bool OnTimeOut(short loc);
     void SetLeftCards(short seat, short count, const uint8_t* codes, size_t codesSize);
     // The rules control's StartNewHand: the first trick on both controls.
     void StartOneTrick(short loc);
@@ -104,6 +105,8 @@ public:
     // A hand starts (game started, not in hand yet) and a hand's score came (not in hand).
     void MarkHandStarted();
     void MarkHandScored() { m_bInHand = false; }
+    // A recovery rebuilt a running hand: game started and in hand.
+    void MarkHandRunning() { m_bGameStarted = m_bInHand = true; }
 
     // Relays.
     void SendChat(const CChatTextStyle& style, long flag, const char* text);
@@ -125,6 +128,12 @@ public:
     // The catalogues' base folder, set by Create: BaseFolderFor (CataloguePaths.h) of the
     // lobby's resource file and the program folder.
     const std::string& GetBaseFolder() const { return m_sBaseFolder; }
+    // The cards of the first count codes (count clamped to the field); a bad byte is reported.
+    void Decode(short count, const uint8_t* codes, size_t codesSize, std::vector<card>& cards);
+    // The codes of the cards; false (count 0) when they do not fit the field.
+    bool Encode(const std::vector<card>& cards, uint8_t* codes, size_t capacity, short& count);
+    // The player on that seat of my desk (status 4), or none.
+    CPersonRecord* SeatPlayer(short seat);
 
     bool IsGameStarted() const { return m_bGameStarted; }
     bool IsInHand() const { return m_bInHand; }
@@ -133,8 +142,7 @@ public:
     std::vector<CPlayRecord>& GetPlayRecords() { return m_plays; }
     // The score board the play table shows on (null until SetPanes gives one).
     COrvPokeShowBoardImp* GetScoreBoard() const { return m_pBoard; }
-    // Partial: the automatic plays a time-out asked for (the play itself comes with the game's
-    // messages).
+    // The automatic plays my clock running out asked for.
     int GetAutoPlayCount() const { return m_nAutoPlays; }
     ITableControl* GetTableControl() const { return m_pTable.get(); }
     IRulesControl* GetRulesControl() const { return m_pRules.get(); }
@@ -142,14 +150,11 @@ public:
 private:
     void InitTableControl();
     void InitRulesControl();
-    void AutoPlay();
     // The control, or null after a debugger line naming the missed operation.
     ITableControl* Table(const char* operation);
     IRulesControl* Rules(const char* operation);
-    CPersonRecord* SeatPlayer(short seat);
     short LocOfPerson(const CPersonRecord* person);
     bool IsPlayer() const { return m_setup.m_bPlayer; }
-    void Decode(short count, const uint8_t* codes, size_t codesSize, std::vector<card>& cards);
     void Debug(const char* format, ...);
     void ShowInvalidValue(EInvalidValue kind, int value) override;
 

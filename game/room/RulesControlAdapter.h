@@ -23,6 +23,27 @@ public:
     short GetHandNo() override;
     short GetTrickNo() override;
     short IsShowChoice(short loc) override;
+    void SetHandNo(short hand) override;
+    short IsExpose() override;
+    void StartExpose() override;
+    void SetExposeCard(short loc, short count, const exposeinfo* infos) override;
+    short IsChuPai(short count, const card* cards) override;
+    void SetMyReceiveCards(short loc, short count, const card* cards) override;
+    short GetNextPlayer() override;
+    short Compare(short myLoc) override;
+    short GetLeftNum() override;
+    // Frees the control's buffer whenever one was handed out, an empty one too.
+    std::vector<card> AutoSendCards() override;
+    void StartDeal(short trump, short banker, short detailBanker) override;
+    void DeleteAllFromMyHand() override;
+    void DeleteCardsFromMyHand(short count, const card* cards) override;
+    void StartOneHandInRecover() override;
+    void SetSendedColor(short count, const int16_t* flags) override;
+    void StartOneTrickInRecover(short trick, short firstLoc) override;
+    void SetMaxLocInOneTrick(short loc) override;
+    void SetFirstSend(short colour) override;
+    void SetRecvCardsInRecover(short loc, short maxLoc, short nextLoc, short count,
+                               const card* cards) override;
 
 private:
     CInterfacePtr<IArithmetic> m_game;

@@ -73,16 +73,6 @@ void CTableControlAdapter::AddCardsToMyHandWithSort_InDeal(short count, const ca
     CheckControlCall(m_common->AddCardsToMyHandWithSort_InDeal(count, Cards(cards)),
                      "ICommTable::AddCardsToMyHandWithSort_InDeal");
 }
-void CTableControlAdapter::StartDeal() {
-    CheckControlCall(m_common->StartDeal(), "ICommTable::StartDeal");
-}
-void CTableControlAdapter::DeleteAllFromMyHand() {
-    CheckControlCall(m_common->DeleteAllFromMyHand(), "ICommTable::DeleteAllFromMyHand");
-}
-void CTableControlAdapter::AddCardsToMyHandWithSort(short count, const card* cards) {
-    CheckControlCall(m_common->AddCardsToMyHandWithSort(count, Cards(cards)),
-                     "ICommTable::AddCardsToMyHandWithSort");
-}
 void CTableControlAdapter::SetRecvCards(short loc, short count, const card* cards, short isAuto,
                                         short isSend, short isExchange, short isShuaiPai) {
     CheckControlCall(
@@ -124,4 +114,63 @@ void CTableControlAdapter::PlayFlash(short sendLoc, short recvLoc, const void* i
                                      const char* tip) {
     CheckControlCall(m_game->PlayFlash(sendLoc, recvLoc, Address(item), Address(tip)),
                      "ITarvekTable::PlayFlash");
+}
+
+void CTableControlAdapter::SetTrump(short trump, short sortWithColour) {
+    CheckControlCall(m_common->SetTrump(trump, sortWithColour), "ICommTable::SetTrump");
+}
+void CTableControlAdapter::StartDeal() {
+    CheckControlCall(m_common->StartDeal(), "ICommTable::StartDeal");
+}
+void CTableControlAdapter::HideStartButton() {
+    CheckControlCall(m_common->HideStartButton(), "ICommTable::HideStartButton");
+}
+void CTableControlAdapter::StartGame(short loc) {
+    CheckControlCall(m_common->StartGame(loc), "ICommTable::StartGame");
+}
+void CTableControlAdapter::ResetTable() {
+    CheckControlCall(m_common->ResetTable(), "ICommTable::ResetTable");
+}
+void CTableControlAdapter::StartExpose(short loc) {
+    CheckControlCall(m_game->StartExpose(loc), "ITarvekTable::StartExpose");
+}
+void CTableControlAdapter::SetExposeCard(short loc, short count, const exposeinfo* infos) {
+    CheckControlCall(m_game->SetExposeCard(loc, count, Address(infos)),
+                     "ITarvekTable::SetExposeCard");
+}
+void CTableControlAdapter::EnableSend(short enable) {
+    CheckControlCall(m_common->EnableSend(enable), "ICommTable::EnableSend");
+}
+short CTableControlAdapter::GetHandNum() {
+    short count = 0;
+    return CheckControlCall(m_game->GetHandNum(&count), "ITarvekTable::GetHandNum") ? count : 0;
+}
+void CTableControlAdapter::SetScoreInfo(short count, short index, const ScoreRow* row) {
+    CheckControlCall(m_game->SetScoreInfo(count, index, Address(row)),
+                     "ITarvekTable::SetScoreInfo");
+}
+void CTableControlAdapter::SetPigLoc(short count, const int16_t* flags) {
+    CheckControlCall(m_game->SetPigLoc(count, Address(flags)), "ITarvekTable::SetPigLoc");
+}
+void CTableControlAdapter::ShowScoreInfo(short show) {
+    CheckControlCall(m_game->ShowScoreInfo(show), "ITarvekTable::ShowScoreInfo");
+}
+void CTableControlAdapter::DeleteAllFromMyHand() {
+    CheckControlCall(m_common->DeleteAllFromMyHand(), "ICommTable::DeleteAllFromMyHand");
+}
+void CTableControlAdapter::AddCardsToMyHandWithSort(short count, const card* cards) {
+    CheckControlCall(m_common->AddCardsToMyHandWithSort(count, Cards(cards)),
+                     "ICommTable::AddCardsToMyHandWithSort");
+}
+void CTableControlAdapter::SetAutoSend(short automatic) {
+    CheckControlCall(m_game->SetAutoSend(automatic), "ITarvekTable::SetAutoSend");
+}
+void CTableControlAdapter::ClearAllSend() {
+    CheckControlCall(m_common->ClearAllSend(), "ICommTable::ClearAllSend");
+}
+void CTableControlAdapter::SetTrickNo(short trick) {
+    CheckControlCall(m_common->SetTrickNo(trick), "ICommTable::SetTrickNo");
+}
+void CTableControlAdapter::Repaint() {
+    if (const HWND window = Window()) InvalidateRect(window, nullptr, TRUE);
 }

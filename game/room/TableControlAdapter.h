@@ -32,9 +32,6 @@ public:
     void ShowControlButtons(short show) override;
     void HideStartSign() override;
     void AddCardsToMyHandWithSort_InDeal(short count, const card* cards) override;
-    void StartDeal() override;
-    void DeleteAllFromMyHand() override;
-    void AddCardsToMyHandWithSort(short count, const card* cards) override;
     void SetRecvCards(short loc, short count, const card* cards, short isAuto, short isSend,
                       short isExchange, short isShuaiPai) override;
     void StartChoice(short loc) override;
@@ -48,6 +45,24 @@ public:
     void SetJiaoBitmap(short count, const intptr_t* bitmaps) override;
     void SetAvactItem(short loc, const void* item) override;
     void PlayFlash(short sendLoc, short recvLoc, const void* item, const char* tip) override;
+    void SetTrump(short trump, short sortWithColour) override;
+    void StartDeal() override;
+    void HideStartButton() override;
+    void StartGame(short loc) override;
+    void ResetTable() override;
+    void StartExpose(short loc) override;
+    void SetExposeCard(short loc, short count, const exposeinfo* infos) override;
+    void EnableSend(short enable) override;
+    short GetHandNum() override;
+    void SetScoreInfo(short count, short index, const ScoreRow* row) override;
+    void SetPigLoc(short count, const int16_t* flags) override;
+    void ShowScoreInfo(short show) override;
+    void DeleteAllFromMyHand() override;
+    void AddCardsToMyHandWithSort(short count, const card* cards) override;
+    void SetAutoSend(short automatic) override;
+    void ClearAllSend() override;
+    void SetTrickNo(short trick) override;
+    void Repaint() override;
 
     HWND Window() const;
 

@@ -5,6 +5,7 @@
 #include "EventRouter.h"
 #include "LobbySettings.h"
 #include "OrvSockIds.h"
+#include "PigHandTexts.h"
 #include "RoomIds.h"
 #include "RoomTexts.h"
 #include "TableNotices.h"
@@ -155,12 +156,35 @@ void CTableWnd::RouteFrameEvents() {
         events.On(kRulesControlId, dispid, nothing);
 }
 
-// Partial: the other events of the two controls (plays, deal, expose, trick review, set-up,
-// actions) come with the game's messages; they are ignored until then.
+// Partial: the trick review's, set-up's and actions' events are ignored until they are built.
 void CTableWnd::RoutePlayTableEvents() {
     CEventRouter& events = m_pControls->Events();
     events.On(kTableControlId, DISPID_TABLE_TIMEOUT,
               [this](const CEventArgs& args) { OnTableTimeOut(args.Short(0, -1)); });
+    // The card and expose arrays are the control's, valid during the event only.
+    events.On(kTableControlId, DISPID_TABLE_SENDCARD, [this](const CEventArgs& args) {
+        if (CPigVelmotImp* driver = GetTableDriver())
+            driver->OnSendCard(args.Short(0), reinterpret_cast<const card*>(args.Pointer(1)));
+    });
+    events.On(kTableControlId, DISPID_TABLE_REQUESTSEND, [this](const CEventArgs& args) {
+        if (CPigVelmotImp* driver = GetTableDriver())
+            driver->OnPlayRequest(args.Short(0), reinterpret_cast<const card*>(args.Pointer(1)));
+    });
+    events.On(kTableControlId, DISPID_TABLE_REQUESTDEAL, [this](const CEventArgs&) {
+        if (CPigVelmotImp* driver = GetTableDriver()) driver->OnRequestDeal();
+    });
+    events.On(kTableControlId, DISPID_TABLE_SAVEONEHAND, [this](const CEventArgs&) {
+        if (CPigVelmotImp* driver = GetTableDriver()) driver->SaveOneHand();
+    });
+    events.On(kTableControlId, DISPID_TABLE_EXPOSE, [this](const CEventArgs& args) {
+        if (CPigVelmotImp* driver = GetTableDriver())
+            driver->SendExpose(args.Short(0), reinterpret_cast<const exposeinfo*>(args.Pointer(1)));
+    });
+    events.On(kTableControlId, DISPID_TABLE_EXPOSEERROR, [this](const CEventArgs&) {
+        CPigVelmotImp* driver = GetTableDriver();
+        if (driver != nullptr && driver->GetNotices() != nullptr)
+            driver->GetNotices()->ShowTimedNotice(kTextExposeRule, kExposeRuleNoticeMs);
+    });
     events.On(kRulesControlId, DISPID_ARITHMETIC_STARTNEWHAND,
               [this](const CEventArgs& args) { OnRulesStartNewHand(args.Short(0, -1)); });
 }

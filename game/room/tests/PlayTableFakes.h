@@ -6,6 +6,9 @@
 #include "PersonRecord.h"
 #include "PlayTable.h"
 #include "SessionTestSupport.h"
+#include "WireCard.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -13,9 +16,37 @@
 
 using CallLog = std::vector<std::string>;
 
+// The wire code of a card (a test failure for a card without one).
+inline uint8_t Code(int colour, int value) {
+    uint8_t code = 0;
+    EXPECT_TRUE(EncodeWireCard(card{colour, value}, code));
+    return code;
+}
+
+// The log's lines that start with prefix, in order.
+inline std::vector<std::string> Only(const CallLog& log, const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (const std::string& line : log)
+        if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+    return lines;
+}
+
 inline std::string Args(std::initializer_list<long> values) {
     std::string text;
     for (long value : values) text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+inline std::string ExposeText(short count, const exposeinfo* infos) {
+    std::string text;
+    for (short i = 0; infos != nullptr && i < count; ++i)
+        text += (i ? " " : "") + std::to_string(infos[i].m_nColor) + "x" +
+                std::to_string(infos[i].m_nExpose);
+    return text;
+}
+inline std::string ShortsText(short count, const int16_t* values) {
+    std::string text;
+    for (short i = 0; values != nullptr && i < count; ++i)
+        text += (i ? "," : "") + std::to_string(values[i]);
     return text;
 }
 inline std::string CardsText(short count, const card* cards) {
@@ -53,11 +84,6 @@ public:
     void AddCardsToMyHandWithSort_InDeal(short count, const card* cards) override {
         Log("AddCardsToMyHandWithSort_InDeal",
             std::to_string(count) + ":" + CardsText(count, cards));
-    }
-    void StartDeal() override { Log("StartDeal", ""); }
-    void DeleteAllFromMyHand() override { Log("DeleteAllFromMyHand", ""); }
-    void AddCardsToMyHandWithSort(short count, const card* cards) override {
-        Log("AddCardsToMyHandWithSort", std::to_string(count) + ":" + CardsText(count, cards));
     }
     void SetRecvCards(short loc, short count, const card* cards, short a, short b, short c,
                       short d) override {
@@ -97,7 +123,42 @@ public:
             Args({sendLoc, recvLoc}) + (item ? ",item," : ",none,") + (tip ? tip : "(no tip)"));
     }
 
+    void SetTrump(short trump, short sort) override { Log("SetTrump", Args({trump, sort})); }
+    void StartDeal() override { Log("StartDeal", ""); }
+    void HideStartButton() override { Log("HideStartButton", ""); }
+    void StartGame(short loc) override { Log("StartGame", Args({loc})); }
+    void ResetTable() override { Log("ResetTable", ""); }
+    void StartExpose(short loc) override { Log("StartExpose", Args({loc})); }
+    void SetExposeCard(short loc, short count, const exposeinfo* infos) override {
+        Log("SetExposeCard", Args({loc, count}) + ":" + ExposeText(count, infos) +
+                                 (infos == nullptr ? "(none)" : ""));
+    }
+    void EnableSend(short enable) override { Log("EnableSend", Args({enable})); }
+    short GetHandNum() override {
+        Log("GetHandNum", "");
+        return m_nHandNum;
+    }
+    void SetScoreInfo(short count, short index, const ScoreRow* row) override {
+        Log("SetScoreInfo",
+            Args({count, index}) + "," + row->m_szName + "," +
+                Args({row->m_nHandScore, row->m_nTotal, row->m_nWins, row->m_nLosses, row->m_nDraws,
+                      row->m_nPigScore, row->m_nModeValue}));
+    }
+    void SetPigLoc(short count, const int16_t* flags) override {
+        Log("SetPigLoc", Args({count}) + ":" + ShortsText(count, flags));
+    }
+    void ShowScoreInfo(short show) override { Log("ShowScoreInfo", Args({show})); }
+    void DeleteAllFromMyHand() override { Log("DeleteAllFromMyHand", ""); }
+    void AddCardsToMyHandWithSort(short count, const card* cards) override {
+        Log("AddCardsToMyHandWithSort", std::to_string(count) + ":" + CardsText(count, cards));
+    }
+    void SetAutoSend(short automatic) override { Log("SetAutoSend", Args({automatic})); }
+    void ClearAllSend() override { Log("ClearAllSend", ""); }
+    void SetTrickNo(short trick) override { Log("SetTrickNo", Args({trick})); }
+    void Repaint() override { Log("Repaint", ""); }
+
     bool m_bHasWindow = true;
+    short m_nHandNum = 0;
 
 private:
     void Log(const char* method, const std::string& args) {
@@ -135,7 +196,63 @@ public:
         return 1;
     }
 
+    void SetHandNo(short hand) override { Log("SetHandNo", Args({hand})); }
+    short IsExpose() override {
+        Log("IsExpose", "");
+        return m_nIsExpose;
+    }
+    void StartExpose() override { Log("StartExpose", ""); }
+    void SetExposeCard(short loc, short count, const exposeinfo* infos) override {
+        Log("SetExposeCard", Args({loc, count}) + ":" + ExposeText(count, infos));
+    }
+    short IsChuPai(short count, const card* cards) override {
+        Log("IsChuPai", std::to_string(count) + ":" + CardsText(count, cards));
+        return m_nLegal;
+    }
+    void SetMyReceiveCards(short loc, short count, const card* cards) override {
+        Log("SetMyReceiveCards", Args({loc, count}) + ":" + CardsText(count, cards));
+    }
+    short GetNextPlayer() override {
+        Log("GetNextPlayer", "");
+        return m_nNextLoc;
+    }
+    short Compare(short myLoc) override {
+        Log("Compare", Args({myLoc}));
+        return m_nMaxLoc;
+    }
+    short GetLeftNum() override {
+        Log("GetLeftNum", "");
+        return m_nLeft;
+    }
+    std::vector<card> AutoSendCards() override {
+        Log("AutoSendCards", "");
+        return m_autoCards;
+    }
+    void StartDeal(short trump, short banker, short detail) override {
+        Log("StartDeal", Args({trump, banker, detail}));
+    }
+    void DeleteAllFromMyHand() override { Log("DeleteAllFromMyHand", ""); }
+    void DeleteCardsFromMyHand(short count, const card* cards) override {
+        Log("DeleteCardsFromMyHand", std::to_string(count) + ":" + CardsText(count, cards));
+    }
+    void StartOneHandInRecover() override { Log("StartOneHandInRecover", ""); }
+    void SetSendedColor(short count, const int16_t* flags) override {
+        Log("SetSendedColor", Args({count}) + ":" + ShortsText(count, flags));
+    }
+    void StartOneTrickInRecover(short trick, short loc) override {
+        Log("StartOneTrickInRecover", Args({trick, loc}));
+    }
+    void SetMaxLocInOneTrick(short loc) override { Log("SetMaxLocInOneTrick", Args({loc})); }
+    void SetFirstSend(short colour) override { Log("SetFirstSend", Args({colour})); }
+    void SetRecvCardsInRecover(short loc, short maxLoc, short nextLoc, short count,
+                               const card* cards) override {
+        Log("SetRecvCardsInRecover",
+            Args({loc, maxLoc, nextLoc, count}) + ":" + CardsText(count, cards));
+    }
+
     short m_nHand = 3, m_nTrick = 5;
+    short m_nIsExpose = 0, m_nLegal = 1, m_nNextLoc = 1, m_nMaxLoc = 0, m_nLeft = 13;
+    std::vector<card> m_autoCards;
     std::function<void(short)> m_onStartOneHand;
 
 private:
@@ -158,6 +275,7 @@ public:
     std::unique_ptr<IRulesControl> CreateRulesControl() override {
         m_log.push_back("host.CreateRulesControl");
         if (!m_bRulesCreates) return nullptr;
+        if (m_makeRules) return m_makeRules();
         auto control = std::make_unique<CFakeRulesControl>(m_log);
         m_pRules = control.get();
         if (m_onRulesMade) m_onRulesMade(*control);
@@ -182,6 +300,8 @@ public:
     CFakeTableControl* m_pTable = nullptr;
     CFakeRulesControl* m_pRules = nullptr;
     std::function<void(CFakeRulesControl&)> m_onRulesMade;
+    // Another rules control instead of the recording fake (m_pRules stays null).
+    std::function<std::unique_ptr<IRulesControl>()> m_makeRules;
     bool m_bTableCreates = true, m_bRulesCreates = true, m_bHasSocket = true;
     std::vector<std::string> m_notices, m_boxes, m_sounds, m_debug;
 };

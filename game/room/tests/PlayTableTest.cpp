@@ -24,19 +24,6 @@ namespace {
 constexpr size_t kDealCodes = 54;  // 606's code field
 constexpr size_t kPlayCodes = 4;   // 622's code field
 
-uint8_t Code(int colour, int value) {
-    uint8_t code = 0;
-    EXPECT_TRUE(EncodeWireCard(card{colour, value}, code));
-    return code;
-}
-
-std::vector<std::string> Only(const CallLog& log, const std::string& prefix) {
-    std::vector<std::string> lines;
-    for (const std::string& line : log)
-        if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
-    return lines;
-}
-
 class CFakeHeadIcons : public IHeadIconSource {
 public:
     int GetHeadIconCount() const override { return m_nCount; }

@@ -179,8 +179,8 @@ TEST_F(PlayTableSession, DealStartAndAPlayReachBothControls) {
     EXPECT_TRUE(m_boxes.empty());
 }
 
-// My turn's clock runs out: the table control's TimeOut reaches the driver, which asks for the
-// automatic play (the play itself comes with the game's messages). One second per play.
+// My turn's clock runs out: the table control's TimeOut reaches the driver, which plays the
+// rules control's choice for me (a 622 the server sees). One second per play.
 TEST_F(PlayTableSession, ClockTimeOutReachesTheDriver) {
     m_app.m_nPlayTime = 1;
     StartTable();

@@ -49,7 +49,10 @@ CASES = [
     ("FailedConnectShowsTheConnectFailedNotice", None, {}),
     ("PlayTableSession.SeatsTheFourPlayers", [], {"logins": 1, "seated": 1}),
     ("PlayTableSession.DealStartAndAPlayReachBothControls", [], {"logins": 1, "seated": 1}),
-    ("PlayTableSession.ClockTimeOutReachesTheDriver", [], {"logins": 1, "seated": 1}),
+    # The hand is the client's own (the server deals none): the automatic play it sends is out
+    # of turn for the server, which shows that it went out.
+    ("PlayTableSession.ClockTimeOutReachesTheDriver", [],
+     {"logins": 1, "seated": 1, "violations": ["play-turn"]}),
     ("PlayTableSession.BrokenRegistrationFailsTheStartCleanly", None, {}),
     # Leaving and exit requests ("arg": the row's argument for the case; "options": further
     # server options; "logged": the events of a name, in order, with these fields; "quiet_after":
@@ -216,7 +219,12 @@ def check_faults(server, faults):
 
 def check_server(server, expect):
     problems = []
-    if server.count("violation"):
+    # "violations": the kinds a case provokes on purpose, in order; any other breaks the protocol.
+    kinds = [f.get("kind") for e, f in server.events if e == "violation"]
+    if "violations" in expect:
+        if kinds != expect["violations"]:
+            problems.append("violations: %r, expected %r" % (kinds, expect["violations"]))
+    elif kinds:
         problems.append("client frames broke the protocol: %r" %
                         [f for e, f in server.events if e == "violation"])
     if "logins" in expect and server.count("login") != expect["logins"]:

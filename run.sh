@@ -52,7 +52,7 @@ if [ ! -f build/win/build.ninja ]; then
     -DCMAKE_BUILD_TYPE=Release >"$run_dir/configure.log" 2>&1 ||
     { cat "$run_dir/configure.log"; exit 1; }
 fi
-cmake --build build/win -j "$jobs" --target TarvekGame tarvek OrvSock movieplayer roomcontrols TestLobby game_test_files \
+cmake --build build/win -j "$jobs" --target TarvekGame tarvek OrvSock Sembra movieplayer roomcontrols TestLobby game_test_files \
   >"$run_dir/build.log" 2>&1 || { tail -n 40 "$run_dir/build.log"; exit 1; }
 
 # Code page 936 needs the locale itself; no Mono or Gecko download prompts.

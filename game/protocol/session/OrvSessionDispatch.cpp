@@ -20,7 +20,8 @@
 
 namespace {
 // The game messages: fixed body size, whether a table recovery skips them, and whether they end
-// the wait for the start.
+// the wait for the start. The start of play holds one seat number: its 2 bytes are the whole
+// body (a server pads it to 4 or not), so a 2-byte body is handled, not dropped.
 struct SGameMessage {
     uint16_t m_nId;
     size_t m_nSize;
@@ -31,7 +32,7 @@ struct SGameMessage {
 constexpr SGameMessage kGameMessages[] = {
     {kMsgHandStart, 6, true, false},     {kMsgSeatCommand, 4, false, false},
     {kMsgDeal, 58, true, false},         {kMsgExpose, 10, true, false},
-    {kMsgStartPlay, 4, true, false},     {kMsgPlayCards, 14, true, false},
+    {kMsgStartPlay, 2, true, false},     {kMsgPlayCards, 14, true, false},
     {kMsgScoreCards, 44, true, false},   {kMsgHandScore, 96, true, false},
     {kMsgRecoverTable, 76, false, true}, {kMsgRecoverHand, 96, false, true},
     {kMsgRecoverPlay, 400, false, true},

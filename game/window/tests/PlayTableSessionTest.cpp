@@ -2,8 +2,8 @@
 // (Sembra.dll) and rules control (tarvek.dll), registered in the test's Wine prefix, hosted by
 // the table driver. The four persons seated on the display; my deal, the start of play and a
 // play on both controls; the clock's time-out back to the driver; and the registrations that
-// fail the start cleanly. The hand's messages are fed to the driver directly (the practice
-// server deals no hands yet).
+// fail the start cleanly, with the hand's messages fed to the driver directly; and a whole hand
+// the practice server deals and plays, mine played by my clock.
 #include <winsock2.h>  // before any header that brings in windows.h
 
 #include "TableSessionFixture.h"
@@ -81,6 +81,12 @@ protected:
             rules->GetLeftNum(&count);
         return count;
     }
+    // The skinned table of the size a person plays at, so that the seats lie apart.
+    void StartFullSizeTable() {
+        LoadDefaultSkin();
+        SetWindowPos(m_main.GetHwnd(), nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOMOVE);
+        StartTable(RECT{0, 0, 1100, 800});
+    }
     // Thirteen cards of my deal, as 606 carries them.
     void DealThirteen() {
         uint8_t codes[kDealCodes] = {};
@@ -137,10 +143,7 @@ TEST_F(PlayTableSession, SeatsTheFourPlayers) {
 // My deal and the start of play on both real controls (the rules control's StartNewHand comes
 // back through the window's sink inside the start), then another seat's play at its location.
 TEST_F(PlayTableSession, DealStartAndAPlayReachBothControls) {
-    LoadDefaultSkin();
-    // A table of the size a person plays at, so that the seats lie apart.
-    SetWindowPos(m_main.GetHwnd(), nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOMOVE);
-    StartTable(RECT{0, 0, 1100, 800});
+    ASSERT_NO_FATAL_FAILURE(StartFullSizeTable());
     ASSERT_TRUE(WaitSeated(1, 15000));
     ShowTable();
     const RECT area = TableOnScreen();
@@ -265,4 +268,87 @@ TEST_F(PlayTableSession, BrokenRegistrationFailsTheStartCleanly) {
         Driver()->OnTimeOut(0);
         m_table.reset();
     }
+}
+
+namespace {
+
+// The dialog id of the table control's 开始 button.
+constexpr int kStartButtonId = 112;
+
+// The table control's 开始 button, when it is on the display.
+HWND VisibleStartButton(HWND table) {
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    EnumChildWindows(
+        table,
+        [](HWND window, LPARAM param) -> BOOL {
+            if (GetDlgCtrlID(window) != kStartButtonId || !IsWindowVisible(window)) return TRUE;
+            reinterpret_cast<Search*>(param)->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
+
+// A whole hand as a player, every play of mine made by my clock running out (one second a
+// play): 开始 clicked, the thirteen cards dealt and shown, 52 plays, the hand's score on the
+// table; the server sees no violation (session_e2e checks its log).
+TEST_F(PlayTableSession, WholeHandPlayedByTimeOuts) {
+    m_app.m_nPlayTime = 1;
+    ASSERT_NO_FATAL_FAILURE(StartFullSizeTable());
+    ASSERT_TRUE(WaitSeated(1, 15000));
+    ShowTable();
+    const RECT area = TableOnScreen();
+    const RECT hand = Part(area, 0.0, 0.75, 1.0, 1.0);
+
+    const CPlayTable& play = Driver()->GetPlayTable();
+    HWND start = nullptr;
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] {
+            start = VisibleStartButton(TableControlWindow());
+            return play.IsGameStarted() && start != nullptr;
+        },
+        15000))
+        << "the hand started: " << play.IsGameStarted() << ", its 开始 button: " << start;
+    EXPECT_TRUE(IsWindowEnabled(start)) << "开始 is enabled";
+    // The click as the button tells its dialog of it.
+    SendMessageA(GetParent(start), WM_COMMAND, MAKEWPARAM(kStartButtonId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(start));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return TableHandCount() == 13; }, 15000)) << "my deal";
+    const CScreenCapture dealt = CScreenCapture::TakeWhen(
+        "play_table_hand_dealt",
+        [&](const CScreenCapture& shot) { return HasWhiteSquare(shot, hand); });
+    ASSERT_TRUE(dealt.IsValid()) << dealt.Error();
+    EXPECT_TRUE(HasWhiteSquare(dealt, hand)) << "my thirteen cards " << dealt.PngPath();
+
+    ASSERT_TRUE(PumpMessagesUntil([&] { return play.GetPlayRecords().size() >= 52; }, 120000))
+        << "plays shown: " << play.GetPlayRecords().size()
+        << ", my automatic plays: " << play.GetAutoPlayCount();
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !play.IsInHand(); }, 10000)) << "the hand's score";
+    EXPECT_EQ(play.GetAutoPlayCount(), 13);
+    EXPECT_EQ(TableHandCount(), 0);
+    EXPECT_EQ(RulesHandCount(), 0);
+    int seen[4] = {};
+    for (const CPlayRecord& record : play.GetPlayRecords())
+        if (record.m_nSeat >= 0 && record.m_nSeat < 4) ++seen[record.m_nSeat];
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(seen[seat], 13) << "seat " << seat;
+    EXPECT_EQ(m_app.m_pMe->winnum + m_app.m_pMe->losenum + m_app.m_pMe->equalnum, 1);
+
+    // The score list at the table's top right, where the deal showed the bare table.
+    const RECT list = Part(area, 0.64, 0.08, 0.98, 0.22);
+    auto changed = [&](const CScreenCapture& shot) {
+        int count = 0;
+        for (LONG y = list.top; y < list.bottom; ++y)
+            for (LONG x = list.left; x < list.right; ++x)
+                if (shot.Pixel(x, y) != dealt.Pixel(x, y)) ++count;
+        return count;
+    };
+    const CScreenCapture scored = CScreenCapture::TakeWhen(
+        "play_table_hand_scored", [&](const CScreenCapture& shot) { return changed(shot) > 500; });
+    ASSERT_TRUE(scored.IsValid()) << scored.Error();
+    EXPECT_GT(changed(scored), 500) << "the score list " << scored.PngPath();
+    EXPECT_TRUE(m_boxes.empty());
 }

@@ -54,6 +54,10 @@ CASES = [
     ("PlayTableSession.ClockTimeOutReachesTheDriver", [],
      {"logins": 1, "seated": 1, "violations": ["play-turn"]}),
     ("PlayTableSession.BrokenRegistrationFailsTheStartCleanly", None, {}),
+    # A whole hand dealt and played by the server, mine by my clock: no violation, one score.
+    ("PlayTableSession.WholeHandPlayedByTimeOuts", [],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "0.1"],
+      "received": {"602": 1, "611": 1, "622": 13}, "logged": {"hand-scored": [{}]}}),
     # Leaving and exit requests ("arg": the row's argument for the case; "options": further
     # server options; "logged": the events of a name, in order, with these fields; "quiet_after":
     # no keep-alive after the first event of that name).
@@ -110,7 +114,7 @@ CASES = [
     ("TableLeaving.APlayerOffLineGetsTheRedLine", ["offline:0.5"], {"logins": 1, "seated": 1}),
 ]
 
-CASE_TIMEOUT = 120
+CASE_TIMEOUT = 180
 
 
 def windows_path(path):

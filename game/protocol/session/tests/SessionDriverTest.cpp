@@ -346,6 +346,20 @@ TEST_F(SessionTest, GameMessagesGoOutAtTheirFixedSizeAndShortOnesAreDropped) {
     EXPECT_EQ(m_socket.m_nPendingRead, 32);
 }
 
+// The start of play carries only the leader's seat: a 2-byte body is whole, a 4-byte one is
+// cut to 2, a 1-byte one is dropped.
+TEST_F(SessionTest, StartOfPlayIsTakenFromItsTwoBytes) {
+    Login();
+    Receive(Concat({ServerFrame(kMsgStartPlay, 1, Bytes(2, 1)),
+                    ServerFrame(kMsgStartPlay, 2, Bytes(4, 2)),
+                    ServerFrame(kMsgStartPlay, 3, Bytes(1, 3))}));
+    ASSERT_EQ(m_driver.m_gameMessages, (std::vector<uint16_t>{kMsgStartPlay, kMsgStartPlay}));
+    EXPECT_EQ(m_driver.m_gameBodies[0], Bytes(2, 1));
+    EXPECT_EQ(m_driver.m_gameBodies[1], Bytes(2, 2));
+    EXPECT_EQ(Session().GetLastRecvSeq(), 3u);
+    EXPECT_EQ(m_socket.m_nPendingRead, 32);
+}
+
 TEST_F(SessionTest, ChatBodiesGoToTheChatPaneBeforeTheGame) {
     Login();
     Receive(Concat({ServerFrame(kMsgChatOnStart, 1, Bytes(50, 0)),

@@ -2,9 +2,9 @@
 #include "PersonMenuLines.h"
 
 #include "PersonRecord.h"
+#include "PrintfText.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 
@@ -19,15 +19,6 @@ int16_t Rate(int64_t numerator, int64_t divisor) {
     return static_cast<int16_t>(std::clamp<int64_t>(rate, INT16_MIN, INT16_MAX));
 }
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 }  // namespace
 
 int16_t PersonCredit(const CPersonRecord& person) {
@@ -44,18 +35,18 @@ std::vector<CMenuLine> BuildPersonMenuLines(const CPersonRecord& person) {
     lines.push_back({kMenuMagicAction, "魔法动作"});
     std::string status;
     if (person.status >= 1 && person.status <= 11)
-        status = Format("用户名：%s,昵称:%s,当前状态：%s", person.username, person.nickname,
-                        kStatusTexts[person.status - 1]);
+        status = PrintfText("用户名：%s,昵称:%s,当前状态：%s", person.username, person.nickname,
+                            kStatusTexts[person.status - 1]);
     lines.push_back({51003, status});
+    lines.push_back({51503, PrintfText("桌子:%d,座位:%d,旁观号:%d", person.deskno, person.seatno,
+                                       person.watchno)});
+    lines.push_back({52003, PrintfText("积分:%d,赢:%d,输:%d,平:%d,财富:%d,澄星币值:%d\n",
+                                       person.gamescore, person.winnum, person.losenum,
+                                       person.equalnum, person.wealth, person.money)});
+    lines.push_back({53003, PrintfText("信用度:%d,断线率:%d,泡点:%d\n", PersonCredit(person),
+                                       PersonBreakRate(person), person.online_points)});
     lines.push_back(
-        {51503, Format("桌子:%d,座位:%d,旁观号:%d", person.deskno, person.seatno, person.watchno)});
-    lines.push_back({52003, Format("积分:%d,赢:%d,输:%d,平:%d,财富:%d,澄星币值:%d\n",
-                                   person.gamescore, person.winnum, person.losenum, person.equalnum,
-                                   person.wealth, person.money)});
-    lines.push_back({53003, Format("信用度:%d,断线率:%d,泡点:%d\n", PersonCredit(person),
-                                   PersonBreakRate(person), person.online_points)});
-    lines.push_back(
-        {54003, Format("游戏派别:%s,级别:%s\n", person.school_name, person.level_name)});
+        {54003, PrintfText("游戏派别:%s,级别:%s\n", person.school_name, person.level_name)});
     const char* identity = person.IsAdministrator() ? "身份：澄星管理员"
                            : person.ismember == 1   ? "身份：澄星会员"
                                                     : "身份：无";

@@ -9,13 +9,13 @@
 #include "PigHandTexts.h"
 #include "PigRecoverMessages.h"
 #include "PlayTable.h"
+#include "PrintfText.h"
 #include "RoomTexts.h"
 #include "ScoreRow.h"
 #include "SessionPeers.h"
 #include "SessionTransport.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -26,16 +26,6 @@ constexpr short kSeatedStatus = 4;
 // The wire codes of the four exposable cards.
 constexpr uint8_t kCodeHeartAce = 6, kCodeSpadeQueen = 51, kCodeDiamondJack = 44, kCodeClubTen = 41;
 constexpr size_t kNameChars = 31;
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 // A card's rank as the text record writes it.
 std::string RankText(int value) {
@@ -116,11 +106,11 @@ void CPigHandFlow::OnSeatCommand(short seat, short command) {
     m_pig.SetLeaving();
     const CPersonRecord* person = m_table.SeatPlayer(seat);
     const std::string chat =
-        person != nullptr ? Format(kFormatVersionAlarmChat, person->nickname, person->username)
+        person != nullptr ? PrintfText(kFormatVersionAlarmChat, person->nickname, person->username)
                           : std::string(kTextVersionAlarmChat);
-    const std::string dialog =
-        person != nullptr ? Format(kFormatVersionAlarmDialog, person->nickname, person->username)
-                          : std::string(kTextVersionAlarmDialog);
+    const std::string dialog = person != nullptr ? PrintfText(kFormatVersionAlarmDialog,
+                                                              person->nickname, person->username)
+                                                 : std::string(kTextVersionAlarmDialog);
     m_table.SendChat(CChatTextStyle{}, 0, chat.c_str());
     m_pig.EndForVersionAlarm(dialog.c_str());
 }
@@ -240,7 +230,7 @@ void CPigHandFlow::SendPlayedCards(short count, const card* cards) {
     if (!CanPlay()) return;
     IRulesControl* rules = m_table.GetRulesControl();
     if (count != 1 || cards == nullptr || rules == nullptr) {
-        Debug(Format("pig hand: a play of %d cards is not sent; reconnecting", count));
+        Debug(PrintfText("pig hand: a play of %d cards is not sent; reconnecting", count));
         m_pig.Reconnect();
         return;
     }
@@ -322,7 +312,7 @@ void CPigHandFlow::OnCardsPlayed(short seat, short maxSeat, short nextSeat, shor
     const short rulesCount = rules->GetLeftNum();
     const short tableCount = table->GetHandNum();
     if (rulesCount == tableCount) return;
-    Debug(Format("Receivesend %d,tablenum=%d", rulesCount, tableCount));
+    Debug(PrintfText("Receivesend %d,tablenum=%d", rulesCount, tableCount));
     m_pig.Reconnect();
 }
 
@@ -340,7 +330,7 @@ void CPigHandFlow::OnScoreCardsInRecover(const CScoreCardsMessage& score) {
     m_table.Decode(score.m_nCount, score.m_codes, sizeof score.m_codes, cards);
     const CPersonRecord* person = m_table.SeatPlayer(score.m_nSeat);
     if (person == nullptr) return;
-    m_pig.ShowScoreLine(Format("%s", person->nickname).c_str(), score.m_nSeat,
+    m_pig.ShowScoreLine(PrintfText("%s", person->nickname).c_str(), score.m_nSeat,
                         static_cast<short>(cards.size()), cards.data());
 }
 
@@ -530,14 +520,14 @@ void CPigHandFlow::SaveOneHand() {
     for (const CPersonRecord* person : m_host.GetApp().GetPersons()) {
         if (person == nullptr || person->status != kSeatedStatus || person->deskno != desk)
             continue;
-        text += Format(kFormatRecordPerson, person->deskno, person->seatno, person->nickname,
-                       person->username);
+        text += PrintfText(kFormatRecordPerson, person->deskno, person->seatno, person->nickname,
+                           person->username);
     }
     for (const CPlayRecord& play : m_table.GetPlayRecords()) {
         std::string cards;
         for (const card& c : play.m_cards) cards += RankText(c.m_nValue);
-        text += Format(kFormatRecordPlay, play.m_nHand, play.m_nTrick, play.m_nSeat,
-                       static_cast<int>(play.m_cards.size()), cards.c_str());
+        text += PrintfText(kFormatRecordPlay, play.m_nHand, play.m_nTrick, play.m_nSeat,
+                           static_cast<int>(play.m_cards.size()), cards.c_str());
     }
     m_host.ShowMessageBox(m_pig.AppendToFile(m_sRecordName, text) ? kTextSaved : kTextSaveFailed);
 }

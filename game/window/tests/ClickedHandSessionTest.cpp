@@ -7,6 +7,7 @@
 
 #include "PlayTableSessionFixture.h"
 
+#include "SkinSheet.h"
 #include "TableResourceIds.h"
 
 #include <algorithm>
@@ -17,27 +18,6 @@
 
 namespace {
 
-// This program's own start: sockets, OLE and the integrity keys the practice server uses.
-class CClickedHandEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        WSADATA data;
-        ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
-        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-        CIntegrityKeys keys;
-        std::string error;
-        ASSERT_TRUE(LoadIntegrityKeysFile(EnvironmentText("TARVEK_TEST_KEYS"), keys, error))
-            << error;
-        InstallIntegrityKeys(keys);
-    }
-    void TearDown() override {
-        OleUninitialize();
-        WSACleanup();
-    }
-};
-
-const auto* const g_environment = testing::AddGlobalTestEnvironment(new CClickedHandEnvironment);
-
 constexpr short kMySeat = 0;
 constexpr int kCardWidth = 73, kCardHeight = 98;
 // The corner index (value above suit) of a face: the part of a card its right neighbour in the
@@ -46,23 +26,7 @@ constexpr RECT kCorner = {1, 2, 12, 30};
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-// Moves the cursor to a screen point and presses and releases the left button there, through
-// the system's input queue as a person's click comes.
-void ClickAt(POINT at) {
-    const int w = GetSystemMetrics(SM_CXSCREEN);
-    const int h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = (at.x * 65535 + (w - 1) / 2) / (w - 1);
-        input.mi.dy = (at.y * 65535 + (h - 1) / 2) / (h - 1);
-        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-    }
-    inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-    ASSERT_EQ(SendInput(3, inputs, sizeof(INPUT)), 3u);
-}
+void ClickAt(POINT at) { ASSERT_TRUE(ClickAtScreenPoint(at)); }
 
 // A card shown on the display: which, and its top left.
 struct SShownCard {
@@ -76,34 +40,16 @@ class CCardFaces {
 public:
     explicit CCardFaces(HMODULE skin) {
         const HBITMAP sheet = LoadBitmapA(skin, "CARDS_LARGE");
-        if (sheet == nullptr) return;
-        BITMAP info = {};
-        GetObjectA(sheet, sizeof info, &info);
-        BITMAPINFO format = {};
-        format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        format.bmiHeader.biWidth = info.bmWidth;
-        format.bmiHeader.biHeight = -info.bmHeight;  // top row first
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
-        format.bmiHeader.biCompression = BI_RGB;
-        std::vector<DWORD> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
-        const HDC screen = GetDC(nullptr);
-        const int rows = GetDIBits(screen, sheet, 0, static_cast<UINT>(info.bmHeight),
-                                   pixels.data(), &format, DIB_RGB_COLORS);
-        ReleaseDC(nullptr, screen);
-        DeleteObject(sheet);
-        if (rows != info.bmHeight) return;
+        const CPixels pixels = CPixels::Of(sheet);
+        if (sheet != nullptr) DeleteObject(sheet);
+        if (pixels.Width() < 13 * kCardWidth || pixels.Height() < 4 * kCardHeight) return;
         for (int colour = 0; colour < 4; ++colour)
             for (int value = 2; value <= 14; ++value) {
                 SFace face{card{colour, value}, {}};
                 const int left = (value - 2) * kCardWidth, top = colour * kCardHeight;
                 for (LONG y = kCorner.top; y < kCorner.bottom; ++y)
-                    for (LONG x = kCorner.left; x < kCorner.right; ++x) {
-                        const DWORD p = pixels[static_cast<size_t>(top + y) * info.bmWidth +
-                                               static_cast<size_t>(left + x)];
-                        const COLORREF c = RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
-                        face.pixels.push_back({POINT{x, y}, c});
-                    }
+                    for (LONG x = kCorner.left; x < kCorner.right; ++x)
+                        face.pixels.push_back({POINT{x, y}, pixels.At(left + x, top + y)});
                 std::stable_partition(face.pixels.begin(), face.pixels.end(),
                                       [](const SPixel& p) { return p.colour != kWhite; });
                 m_faces.push_back(face);

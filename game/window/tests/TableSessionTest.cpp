@@ -22,26 +22,6 @@
 
 namespace {
 
-class CSessionEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        WSADATA data;
-        ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
-        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-        CIntegrityKeys keys;
-        std::string error;
-        ASSERT_TRUE(LoadIntegrityKeysFile(EnvironmentText("TARVEK_TEST_KEYS"), keys, error))
-            << error;
-        InstallIntegrityKeys(keys);
-    }
-    void TearDown() override {
-        OleUninitialize();
-        WSACleanup();
-    }
-};
-
-const auto* const g_environment = testing::AddGlobalTestEnvironment(new CSessionEnvironment);
-
 TEST_F(TableSession, LogsInAndIsSeated) {
     StartTable();
     // The socket control's site is the hidden "OrvSock" child of the table window.

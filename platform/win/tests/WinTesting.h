@@ -81,3 +81,6 @@ std::string MakeTestFolder(const std::string& ansiName);
 // A path relative to the test program's folder ('/' read as '\\'): how tests find the files the
 // build puts beside them.
 std::string PathBesideTestProgram(const std::string& relative);
+// Moves the cursor to a screen point and presses and releases a mouse button there, through the
+// system's input queue as a person's click comes; false when the input was not taken.
+bool ClickAtScreenPoint(POINT at, bool right = false);

@@ -36,23 +36,7 @@ LONG_PTR Handle(const CBitmap& bitmap) { return reinterpret_cast<LONG_PTR>(bitma
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-// Moves the cursor to a screen point and presses and releases a mouse button there, through the
-// system's input queue as a person's click comes.
-void ClickAt(POINT at, bool right = false) {
-    const int w = GetSystemMetrics(SM_CXSCREEN);
-    const int h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = (at.x * 65535 + (w - 1) / 2) / (w - 1);
-        input.mi.dy = (at.y * 65535 + (h - 1) / 2) / (h - 1);
-        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-    }
-    inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-    inputs[1].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    ASSERT_EQ(SendInput(3, inputs, sizeof(INPUT)), 3u);
-}
+void ClickAt(POINT at, bool right = false) { ASSERT_TRUE(ClickAtScreenPoint(at, right)); }
 
 // The control as the game hosts it: a host window at the screen's top left, the control made in
 // it at an empty rectangle with the module's own table, the table driver's set-up steps in their

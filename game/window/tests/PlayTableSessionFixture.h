@@ -108,8 +108,9 @@ protected:
         Driver()->DealMyCards(13, codes, sizeof codes);
     }
     // Waits for the hand to start and its 开始 button to show, then presses it (as the button
-    // tells its dialog of a click: a BM_CLICK on the table's image button does nothing under
-    // Wine) and waits for my thirteen cards in the table control.
+    // tells its dialog of a click: this program has no image folder beside it, so the button
+    // has no size and neither a BM_CLICK nor the mouse can press it) and waits for my thirteen
+    // cards in the table control. ClickedHandSessionTest's program clicks it with the mouse.
     ::testing::AssertionResult PressStartAndWaitForMyDeal(unsigned ms = 15000) {
         const CPlayTable& play = Driver()->GetPlayTable();
         HWND start = nullptr;

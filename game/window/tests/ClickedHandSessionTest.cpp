@@ -11,7 +11,6 @@
 #include "TableResourceIds.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>

@@ -41,12 +41,9 @@ std::vector<card>::const_iterator Find(const std::vector<card>& cards, const car
 bool Holds(const std::vector<card>& cards, const card& c) { return Find(cards, c) != cards.end(); }
 
 // The four cards that may be exposed, by their colour index in 611 (J♦, 10♣, A♥, Q♠).
-const card kExposable[4] = {{0, 11}, {1, 10}, {2, 14}, {3, 12}};
+const std::vector<card> kExposable = {{0, 11}, {1, 10}, {2, 14}, {3, 12}};
 
-bool Scores(const card& c) {
-    return c.m_nColor == kHearts ||
-           Holds(std::vector<card>(std::begin(kExposable), std::end(kExposable)), c);
-}
+bool Scores(const card& c) { return c.m_nColor == kHearts || Holds(kExposable, c); }
 
 // A record's body as the server sends it: its frame as the record builds it, without the
 // header and the trailer.

@@ -178,8 +178,9 @@ TEST_F(ChatHandSession, TypedLineGoesOutAs3009BeforeTheHandAnd3021InIt) {
 // speaking in it. Afterwards the board's control shows the hand and trick line, a row per seat
 // with its player's nickname, and together in the seats' card items the hand's sixteen scoring
 // cards, each once; on the display the line's text row is drawn and each seat with cards has a
-// band of card white, longer for more cards. The chat holds the hand's three lines, and the person
-// list, still the four players, was refreshed after the hand's score.
+// band of card white, longer for more cards. The chat holds the hand's three lines; the person
+// list, still the four players, was refreshed after the hand's score, and each player's menu
+// counts the hand.
 TEST_F(ChatHandSession, AfterAHandTheBoardShowsItsLineAndEachSeatsScoreCards) {
     m_app.m_nPlayTime = 1;
     AddPracticePlayers();
@@ -205,6 +206,41 @@ TEST_F(ChatHandSession, AfterAHandTheBoardShowsItsLineAndEachSeatsScoreCards) {
     EXPECT_GT(CountLines(list, "16 \n"), refreshesInHand) << list;
     for (const char* name : {"player", "practice1", "practice2", "practice3"})
         EXPECT_EQ(CountLines(list, std::string("8 ") + name + "\n"), 1u) << name << "\n" << list;
+    // Each player's information menu (a right-click on his row) counts the hand: won, lost or
+    // drawn once, his score the hand's total.
+    std::vector<std::string> scoreLines;
+    m_table->GetRoomHost()->SetPopupHook([&](HMENU menu) {
+        const std::string scoreLine = "积分:";
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            char text[160] = {};
+            GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            if (scoreLine.compare(0, scoreLine.size(), text, 0, scoreLine.size()) == 0)
+                scoreLines.push_back(text);
+        }
+        return 0;
+    });
+    const HWND listWindow = ControlWindow(kPersonListControlId);
+    ASSERT_NE(listWindow, nullptr);
+    constexpr int kListRow = 18;  // the stand-in's header and row height
+    for (int row = 1; row <= 4; ++row) {
+        const LPARAM point = MAKELPARAM(30, row * kListRow + kListRow / 2);
+        SendMessageA(listWindow, WM_RBUTTONDOWN, MK_RBUTTON, point);
+        SendMessageA(listWindow, WM_RBUTTONUP, 0, point);
+    }
+    ASSERT_EQ(scoreLines.size(), 4u);
+    for (size_t row = 0; row < scoreLines.size(); ++row) {
+        const std::string& text = scoreLines[row];
+        int score = 0, won = 0, lost = 0, drawn = 0;
+        ASSERT_EQ(
+            std::sscanf(text.c_str(), "积分:%d,赢:%d,输:%d,平:%d", &score, &won, &lost, &drawn), 4)
+            << text;
+        EXPECT_EQ(won + lost + drawn, 1) << text;
+        const CPersonRecord* player =
+            m_app.FindPerson(3, static_cast<int16_t>(row), kStatusPlaying);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(score, player->gamescore) << text;
+        EXPECT_EQ(won, score > 0 ? 1 : 0) << text;
+    }
 
     const std::vector<CShownItem> items = BoardItems();
     ASSERT_FALSE(items.empty()) << "no board";

@@ -2,6 +2,7 @@
 #include "BoardControl.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -79,8 +80,9 @@ STDMETHODIMP CBoardControl::ShowCards(long item, long row, long count, hyper car
     const auto* records = reinterpret_cast<const card*>(cards);
     if (count < 0 || count > kMaxCards || (count > 0 && records == nullptr)) return E_INVALIDARG;
     CItem& target = FindOrMake(row, item, true);
+    if (static_cast<long>(target.m_cards.size()) + count > kMaxCards) return E_INVALIDARG;
     target.m_bCards = true;
-    target.m_cards.assign(records, records + count);
+    target.m_cards.insert(target.m_cards.end(), records, records + count);
     Repaint();
     return Record(31, "%ld %ld %ld %ld", item, row, count, value);
 }
@@ -92,6 +94,26 @@ STDMETHODIMP CBoardControl::ClearCards(long item, long row) {
             if (existing.m_nNumber == item) existing.m_cards.clear();
     Repaint();
     return Record(32, "%ld %ld", item, row);
+}
+
+STDMETHODIMP CBoardControl::ShownItems(BSTR* items) {
+    if (items == nullptr) return E_POINTER;
+    std::wstring text;
+    for (const auto& [number, row] : m_rows)
+        for (const CItem& item : row) {
+            text += std::to_wstring(number) + L" " + std::to_wstring(item.m_nNumber);
+            if (item.m_bCards) {
+                text += L" cards";
+                for (const card& each : item.m_cards)
+                    text += L" " + std::to_wstring(each.m_nColor) + L"/" +
+                            std::to_wstring(each.m_nValue);
+            } else {
+                text += L" " + item.m_text;
+            }
+            text += L"\n";
+        }
+    *items = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return *items || text.empty() ? S_OK : E_OUTOFMEMORY;
 }
 
 void CBoardControl::DrawCards(HDC dc, int x, int y, const std::vector<card>& cards) const {

@@ -1,6 +1,8 @@
 // CBoardControl: the score-board stand-in: numbered rows shown in row-number order, each with its
 // text and card items in the order they were made; cards drawn from the small card picture
 // (13 columns by 5 rows). Row 0 exists from the start; a text for an item not made makes it.
+// Cards shown in a card item add to those it shows (a seat's score cards come a trick at a
+// time) until the item is cleared.
 #pragma once
 
 #include "RoomControlsLib.h"
@@ -31,6 +33,7 @@ public:
         return Record(34, "%ld %ld %ld %ld", item, row, c, d);
     }
     STDMETHODIMP SetCardBitmaps38(hyper small, hyper back) override;
+    STDMETHODIMP ShownItems(BSTR* items) override;
 
     STDMETHODIMP Unused7() override { return S_OK; }
     STDMETHODIMP Unused8() override { return S_OK; }

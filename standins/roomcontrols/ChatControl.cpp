@@ -105,10 +105,12 @@ void CChatControl::Show(const CChatTextStyle* style, std::wstring text) {
 int CChatControl::OnCreate(CREATESTRUCTA* create) {
     m_uiFont = MakeFont(WideFromGbk(kDefaultFace), 9, false);
     const HINSTANCE instance = create->hInstance;
-    m_edit =
-        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                        WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL, 0, 0,
-                        0, 0, m_hWnd, reinterpret_cast<HMENU>(kEditId), instance, nullptr);
+    // Multi-line so that Enter puts its line end in (and the line goes out); a multi-line edit
+    // box one line high takes a second line only when it may scroll down.
+    m_edit = CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"EDIT", L"",
+        WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL, 0,
+        0, 0, 0, m_hWnd, reinterpret_cast<HMENU>(kEditId), instance, nullptr);
     // "发送", "保存"
     m_send =
         CreateWindowExW(0, L"BUTTON", L"\x53d1\x9001", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0,

@@ -21,10 +21,11 @@ class HandPlay:
     """The hands of one table. It outlives a connection: while no connection is attached the
     server-side players wait, and a reconnection gets the recovery body of the current phase."""
 
-    def __init__(self, table, hands, bot_delay, seed):
+    def __init__(self, table, hands, bot_delay, seed, first_hand_delay=0.0):
         self.table = table
         self.hands_to_play = hands
         self.bot_delay = bot_delay
+        self.first_hand_delay = first_hand_delay
         self.seed = random.randrange(1 << 30) if seed is None else seed
         self.phase = IDLE
         self.hand_number = 0
@@ -82,6 +83,7 @@ class HandPlay:
 
     async def _run(self):
         try:
+            await asyncio.sleep(self.first_hand_delay)
             for number in range(1, self.hands_to_play + 1):
                 if not await self._play_hand(number):
                     return

@@ -127,6 +127,9 @@ def build_parser():
     parser.add_argument("--hands", type=_bounded_int(0, 100000), default=0,
                         help="hands to play once the user is seated, then the table ends (3003); 0, the "
                              "default, plays none: the seats only get ready")
+    parser.add_argument("--first-hand-delay", type=_delay, default=0.0, metavar="SECONDS",
+                        help="with --hands: the time after seating before the first hand starts "
+                             "(601), for a client to act before it (default 0)")
     parser.add_argument("--bot-delay", type=_delay, default=0.5, metavar="SECONDS",
                         help="the server-side players' time for each ready, expose, play and answer "
                              "(default 0.5)")

@@ -52,7 +52,8 @@ class PracticeTable:
             self.watcher = Person(user_id, user_name, user_nickname, 1, 0, desk, user_seat,
                                   PERSON_STATUS_WATCHING, watch)
         self.ready_seats = set()
-        self.hands = HandPlay(self, options.hands, options.bot_delay, options.seed)
+        self.hands = HandPlay(self, options.hands, options.bot_delay, options.seed,
+                              options.first_hand_delay)
         self.requests = TableRequests(self, options)
 
     @property

@@ -112,6 +112,14 @@ CASES = [
     ("TableLeaving.AnUnknownPersonsLeaveEndsTheTableNamingTheId", ["unknown-leave:0.5"],
      {"logins": 1, "logged": {"player-leave": []}}),
     ("TableLeaving.APlayerOffLineGetsTheRedLine", ["offline:0.5"], {"logins": 1, "seated": 1}),
+    # Chat and the score board around a dealt hand: the first hand held back for a line before
+    # it; a whole hand with the players' lines in it (the chat step a few seconds after seating).
+    ("ChatHandSession.TypedLineGoesOutAs3009BeforeTheHandAnd3021InIt", [],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--first-hand-delay", "3"],
+      "chat_relayed": ["3009", "3021"], "received": {"3009": 1, "3021": 1, "602": 1}}),
+    ("ChatHandSession.AfterAHandTheBoardShowsItsLineAndEachSeatsScoreCards", ["chat:4"],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "0.1", "--seed", "17"],
+      "chat_relayed": [], "received": {"622": 13}, "logged": {"hand-scored": [{}]}}),
 ]
 
 CASE_TIMEOUT = 180

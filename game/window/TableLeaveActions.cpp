@@ -33,7 +33,8 @@ void CTableLeaveActions::SetLeaving() {
 bool CTableLeaveActions::Ask(const char* text, int milliseconds) {
     // Without the table's notices there is no question: the user stays.
     CTableNotices* notices = m_driver.GetNotices();
-    return notices != nullptr && notices->AskQuestion(text, milliseconds, m_imageFolder);
+    const int timeOut = m_nQuestionTimeOutMs > 0 ? m_nQuestionTimeOutMs : milliseconds;
+    return notices != nullptr && notices->AskQuestion(text, timeOut, m_imageFolder);
 }
 
 void CTableLeaveActions::PostCloseMainWindow() {

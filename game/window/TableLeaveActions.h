@@ -13,6 +13,9 @@ public:
     // reviewMode: the application's. imageFolder: the leave dialog's, for the inner question.
     CTableLeaveActions(COrvPokeVelmotImp& driver, bool reviewMode, const std::string& imageFolder);
 
+    // Test hook: the inner question's time-out instead of the shipped one (0 keeps it).
+    void SetQuestionTimeOut(int milliseconds) { m_nQuestionTimeOutMs = milliseconds; }
+
     // ILeaveTable
     CLeaveState GetLeaveState() override;
     bool CanRequestExit() override;
@@ -27,4 +30,5 @@ private:
     COrvPokeVelmotImp& m_driver;
     bool m_bReviewMode;
     std::string m_imageFolder;
+    int m_nQuestionTimeOutMs = 0;
 };

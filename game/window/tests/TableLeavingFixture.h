@@ -56,11 +56,13 @@ private:
 class TableLeaving : public PlayTableSession {
 protected:
     // The leave dialog over the running table, as the main frame's close runs it, with one of
-    // its buttons pressed as soon as it shows. Returns its close flag.
-    int RunLeaveDialog(int buttonId) {
+    // its buttons pressed as soon as it shows (the inner question's time-out shortened to
+    // questionTimeOutMs, 0: the shipped one). Returns its close flag.
+    int RunLeaveDialog(int buttonId, int questionTimeOutMs = 0) {
         CGameCloseDialog dialog(m_main.GetHwnd());
         dialog.SetImageFolder(Driver()->GetImageFolder());
         CTableLeaveActions actions(*Driver(), false, dialog.GetImageFolder());
+        actions.SetQuestionTimeOut(questionTimeOutMs);
         dialog.SetLeaveTable(&actions);
         CPressWhenShown press(dialog, buttonId);
         dialog.DoModal();

@@ -1,6 +1,6 @@
 // Leaving inside a running hand against the practice server: the forced exit and its question,
-// the exit requests counted per hand and the version alarm's leave. My plays go by my clock (one
-// second a play).
+// the exit requests counted per hand, the version alarm's leave, and the table going while the
+// leave dialog's question is open. My plays go by my clock (one second a play).
 #include <winsock2.h>  // before any header that brings in windows.h
 
 #include "LeaveTexts.h"
@@ -8,7 +8,44 @@
 #include "PigHandTexts.h"
 #include "TableLeavingFixture.h"
 
+#include <functional>
+
 namespace {
+
+// Runs an action once, as soon as a visible top-level window with this text exists (a thread
+// timer: a modal loop may hold the test's thread).
+class CWhenShowing {
+public:
+    CWhenShowing(std::string text, std::function<void(HWND)> action)
+        : m_text(std::move(text)), m_action(std::move(action)) {
+        s_current = this;
+        m_timer = SetTimer(nullptr, 0, 50, &CWhenShowing::OnTick);
+    }
+    ~CWhenShowing() {
+        KillTimer(nullptr, m_timer);
+        s_current = nullptr;
+    }
+    CWhenShowing(const CWhenShowing&) = delete;
+    CWhenShowing& operator=(const CWhenShowing&) = delete;
+
+    bool HasRun() const { return m_bRun; }
+
+private:
+    static void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
+        CWhenShowing* self = s_current;
+        if (self == nullptr || self->m_bRun) return;
+        const HWND window = FindWindowA(nullptr, self->m_text.c_str());
+        if (window == nullptr || !IsWindowVisible(window)) return;
+        self->m_bRun = true;
+        self->m_action(window);
+    }
+
+    static inline CWhenShowing* s_current = nullptr;
+    std::string m_text;
+    std::function<void(HWND)> m_action;
+    UINT_PTR m_timer = 0;
+    bool m_bRun = false;
+};
 
 class TableLeavingHand : public TableLeaving {
 protected:
@@ -151,6 +188,28 @@ TEST_F(TableLeavingHand, VersionAlarmLeavesAndEndsTheTable) {
     ExpectTableEndedWith(text);
     EXPECT_EQ(SocketTakesOneByte(), 0) << "the connection is closed";
     EXPECT_TRUE(ShownChatLines().empty());
+}
+
+// The table goes (as the main frame's close destroys it) while the forced exit's question is
+// open; the question's OK then reaches no driver: nothing is sent, the leave dialog ends.
+TEST_F(TableLeavingHand, TableGoingInsideTheForcedExitQuestion) {
+    ASSERT_NO_FATAL_FAILURE(StartMyHand());
+    CGameCloseDialog dialog(m_main.GetHwnd());
+    dialog.SetImageFolder(Driver()->GetImageFolder());
+    CTableLeaveActions actions(*Driver(), false, dialog.GetImageFolder());
+    ASSERT_TRUE(actions.HasTable());
+    dialog.SetLeaveTable(&actions);
+    CWhenShowing tableGoes(kTextForceExitQuestion, [&](HWND question) {
+        m_table.reset();
+        PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    CPressWhenShown press(dialog, IDC_FORCE_EXIT);
+    dialog.DoModal();
+    EXPECT_TRUE(press.WasPressed());
+    EXPECT_TRUE(tableGoes.HasRun());
+    EXPECT_FALSE(actions.HasTable());
+    EXPECT_FALSE(actions.CanRequestExit());
+    PumpFor(1500);  // time for anything sent to reach the server
 }
 
 }  // namespace

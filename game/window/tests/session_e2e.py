@@ -136,6 +136,9 @@ CASES = [
       "chat_relayed": ["3021"],
       "logged": {"player-leave": [{"person": "4242", "seat": "0", "value": "0"}],
                  "disconnected": [{}], "hand-scored": []}}),
+    ("TableLeavingHand.TableGoingInsideTheForcedExitQuestion", [],
+     {"logins": 1, "options": ["--hands", "1", "--bot-delay", "0.3"],
+      "logged": {"player-leave": [], "disconnected": [{}]}}),
 ]
 
 CASE_TIMEOUT = 180

@@ -9,6 +9,22 @@ from session import TableSession, UserState
 LOOPBACK = "127.0.0.1"
 
 
+class ResetTolerantReader(asyncio.StreamReader):
+    """A connection's incoming stream that keeps the bytes the client sent before it reset the
+    connection, as a server's own reads would return them: asyncio's reader drops them once the
+    connection fails, and a write to the reset connection (a relay, an answer) can fail before
+    they are read. The reset ends the stream after them; its error is kept in `reset`."""
+
+    reset = None
+
+    def set_exception(self, exc):
+        if isinstance(exc, ConnectionError):
+            self.reset = exc
+            self.feed_eof()
+        else:
+            super().set_exception(exc)
+
+
 class PracticeServer:
     def __init__(self, options, keys, fault_plan):
         self.options = options
@@ -50,7 +66,9 @@ class PracticeServer:
     async def serve(self):
         """Runs until the time limit, the connection limit or stop(); returns the reason."""
         self._stop = asyncio.Event()
-        listener = await asyncio.start_server(self._on_connection, LOOPBACK, self.options.port)
+        listener = await asyncio.get_running_loop().create_server(
+            lambda: asyncio.StreamReaderProtocol(ResetTolerantReader(), self._on_connection),
+            LOOPBACK, self.options.port)
         port = listener.sockets[0].getsockname()[1]
         print(f"LISTENING {LOOPBACK} {port}", flush=True)
         log(f"listening on {LOOPBACK}:{port} for at most {self.options.max_run_time:g} s")

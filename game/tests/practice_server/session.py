@@ -95,8 +95,11 @@ class TableSession:
             log(f"connection {self.number}: idle for {self.options.idle_timeout:g} s, closing")
             event("idle-timeout", conn=self.number)
         except asyncio.IncompleteReadError as error:
-            closed = describe_close(self._inside_frame, len(error.partial), error.expected)
-            log(f"connection {self.number}: {closed}")
+            if getattr(self.reader, "reset", None) is not None:
+                log(f"connection {self.number}: reset by the client")
+            else:
+                closed = describe_close(self._inside_frame, len(error.partial), error.expected)
+                log(f"connection {self.number}: {closed}")
         except ConnectionError:
             log(f"connection {self.number}: reset by the client")
         except Exception:  # a fault of this server: keep serving the other connections
@@ -132,7 +135,10 @@ class TableSession:
                 return
             if verdict == ACT or header.message_id == m.LOGIN:  # a bad login still gets its answer
                 self._dispatch(header, framing.split_body(header, rest)[0])
-            await asyncio.wait_for(self.writer.drain(), self.options.idle_timeout)
+            try:
+                await asyncio.wait_for(self.writer.drain(), self.options.idle_timeout)
+            except ConnectionError:
+                pass  # reset: the frames the client sent before it are still read
 
     # ---- checks --------------------------------------------------------------------------
 

@@ -120,6 +120,33 @@ CASES = [
     ("ChatHandSession.AfterAHandTheBoardShowsItsLineAndEachSeatsScoreCards", ["chat:4"],
      {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "0.1", "--seed", "17"],
       "chat_relayed": [], "received": {"622": 13}, "logged": {"hand-scored": [{}]}}),
+    # Leaving inside a running hand (the players' delay keeps it running; "hand-scored": the
+    # hand went on to its end).
+    ("TableLeavingHand.ForcedExitInAHandAsksFirst", [],
+     {"logins": 1, "arg": "ok", "quiet_after": "player-leave",
+      "options": ["--hands", "1", "--bot-delay", "0.3"],
+      "logged": {"player-leave": [{"person": "4242", "seat": "0", "value": "1"}],
+                 "hand-scored": []}}),
+    ("TableLeavingHand.ForcedExitInAHandAsksFirst", [],
+     {"logins": 1, "arg": "timeout", "options": ["--hands", "1", "--bot-delay", "0.3"],
+      "logged": {"player-leave": [], "hand-scored": [{}]}}),
+    ("TableLeavingHand.ForcedExitInAHandAsksFirst", [],
+     {"logins": 1, "arg": "shipped", "options": ["--hands", "1", "--bot-delay", "0.3"],
+      "logged": {"player-leave": [], "hand-scored": [{}]}}),
+    ("TableLeavingHand.ExitRequestsStartAgainWithEachHand", [],
+     {"logins": 1,
+      "options": ["--hands", "2", "--bot-delay", "0.5", "--exit-answer", "refuse"],
+      "logged": {"exit-request": [{"person": "4242", "number": "1", "answer": "refuse"},
+                                  {"number": "2"}, {"number": "3"}],
+                 "hand-scored": [{}], "hand-start": [{"hand": "1"}, {"hand": "2"}]}}),
+    ("TableLeavingHand.VersionAlarmLeavesAndEndsTheTable", ["version-alarm"],
+     {"logins": 1, "quiet_after": "player-leave", "options": ["--hands", "1"],
+      "chat_relayed": ["3021"],
+      "logged": {"player-leave": [{"person": "4242", "seat": "0", "value": "0"}],
+                 "disconnected": [{}], "hand-scored": []}}),
+    ("TableLeavingHand.TableGoingInsideTheForcedExitQuestion", [],
+     {"logins": 1, "options": ["--hands", "1", "--bot-delay", "0.3"],
+      "logged": {"player-leave": [], "disconnected": [{}]}}),
 ]
 
 CASE_TIMEOUT = 180

@@ -132,7 +132,7 @@ void CTableWnd::OnSetup() {
     if (!m_pSetDialog) {
         m_pSetDialog = std::make_unique<CSetDialog>(m_hWnd);
         m_pSetDialog->SetTableDriver(GetTableDriver());
-        m_pSetDialog->SetImageFolder(m_skinPieces.m_sSkinFolder);
+        m_pSetDialog->SetImageFolder(GetSkinFolder());
     }
     m_pSetDialog->ShowCentered(m_hWnd);
 }

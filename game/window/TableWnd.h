@@ -53,6 +53,9 @@ public:
     void OnSetup() override;
     void OnExit() override;
     CMFCShowElement* GetCaptionElement() override;
+    // WM_RELOAD_SKIN: the owner's skin library loaded again from its file (null: none, and
+    // nothing changes); the frame has read it when OnSkinReloaded hands it to the panes and
+    // controls (SkinReload.h) and makes it the application's.
     HINSTANCE LoadSkinModule() override;
     void OnSkinReloaded(HINSTANCE skin) override;
     void PaintFrame(HDC dc) override;
@@ -116,6 +119,8 @@ protected:
     void OnSelectAction();
 
 private:
+    friend class CTableSkinReload;
+
     void RouteControlEvents();
     void SelectPerson(const CPersonRecord* person);
     void RoutePlayTableEvents();
@@ -124,6 +129,9 @@ private:
     CPlayTableSetup MakePlayTableSetup() const;
     // The frame's dialog colour set (skin values 142, 144, 143, 145, 146, IDB_DLG_BUTTON_BK).
     CDialogColors DialogColours() const;
+    // A reload's new library in every place that reads from the old one: the driver's skin
+    // sounds, the manager's bitmaps, the room host's values.
+    void UseReloadedSkinLibrary(HMODULE skin);
     // The rows of the table and rules controls that do nothing, and the table control's Exit.
     void RouteFrameEvents();
     // A pane's control window (null when the pane has none).

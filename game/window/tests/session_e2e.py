@@ -112,6 +112,9 @@ CASES = [
     ("TableLeaving.AnUnknownPersonsLeaveEndsTheTableNamingTheId", ["unknown-leave:0.5"],
      {"logins": 1, "logged": {"player-leave": []}}),
     ("TableLeaving.APlayerOffLineGetsTheRedLine", ["offline:0.5"], {"logins": 1, "seated": 1}),
+    # A skin reload with the variant library, and one that finds no library.
+    ("SkinReloadSession.VariantLibraryRepaintsTheTableAndPanes", [], {"logins": 1, "seated": 1}),
+    ("SkinReloadSession.FailedReloadKeepsEverything", [], {"logins": 1, "seated": 1}),
 ]
 
 CASE_TIMEOUT = 180

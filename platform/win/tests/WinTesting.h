@@ -81,3 +81,6 @@ std::string MakeTestFolder(const std::string& ansiName);
 // A path relative to the test program's folder ('/' read as '\\'): how tests find the files the
 // build puts beside them.
 std::string PathBesideTestProgram(const std::string& relative);
+// Whether nearly every pixel of the area (all but one in twenty) lies within tolerance of the
+// colour in each channel: a grained picture around one colour, such as a table's felt.
+bool IsMostlyNear(const CPixelGrid& grid, const RECT& area, COLORREF colour, int tolerance);

@@ -20,6 +20,24 @@ constexpr int kPersonListColourMethod = 9;
 // ICommTable::Update with this seat redraws every seat.
 constexpr short kEverySeat = -1;
 
+// The hosted controls a reload hands the new skin to; null when a pane or control is missing.
+IBoardControl* ScoreBoardControl(const CTableWnd& table) {
+    CGameManager* manager = table.GetGameManager();
+    CPigShowBoardImp* board = manager ? manager->GetShowBoard() : nullptr;
+    return board ? board->GetControl() : nullptr;
+}
+
+IPersonListControl* PersonListControl(const CTableWnd& table) {
+    CGameManager* manager = table.GetGameManager();
+    CTablePersonListImp* list = manager ? manager->GetPersonList() : nullptr;
+    return list ? list->GetControl() : nullptr;
+}
+
+ITableControl* TableControl(const CTableWnd& table) {
+    CPigVelmotImp* driver = table.GetTableDriver();
+    return driver ? driver->GetPlayTable().GetTableControl() : nullptr;
+}
+
 }  // namespace
 
 void CTableSkinReload::StopSkinSounds() {
@@ -50,30 +68,22 @@ void CTableSkinReload::SetScoreBoardColour() {
 }
 
 void CTableSkinReload::SetScoreBoardSkin(Handle skin) {
-    CGameManager* manager = m_table.GetGameManager();
-    CPigShowBoardImp* board = manager ? manager->GetShowBoard() : nullptr;
-    if (IBoardControl* control = board ? board->GetControl() : nullptr)
-        control->SetSkinModule(Address(skin));
+    if (IBoardControl* control = ScoreBoardControl(m_table)) control->SetSkinModule(Address(skin));
 }
 
 void CTableSkinReload::SetPersonListSkin(Handle skin) {
-    CGameManager* manager = m_table.GetGameManager();
-    CTablePersonListImp* list = manager ? manager->GetPersonList() : nullptr;
-    if (IPersonListControl* control = list ? list->GetControl() : nullptr)
+    if (IPersonListControl* control = PersonListControl(m_table))
         control->SetSkinModule(Address(skin));
 }
 
 void CTableSkinReload::SetPersonListColour() {
-    CGameManager* manager = m_table.GetGameManager();
-    CTablePersonListImp* list = manager ? manager->GetPersonList() : nullptr;
-    if (IPersonListControl* control = list ? list->GetControl() : nullptr)
+    if (IPersonListControl* control = PersonListControl(m_table))
         control->SetValue(kPersonListColourMethod,
                           static_cast<long>(m_table.GetSkinLook().personListColour));
 }
 
 void CTableSkinReload::SetTableBitmaps() {
-    CPigVelmotImp* driver = m_table.GetTableDriver();
-    ITableControl* table = driver ? driver->GetPlayTable().GetTableControl() : nullptr;
+    ITableControl* table = TableControl(m_table);
     if (table == nullptr) return;
     const CPlayTableSetup setup = m_table.MakePlayTableSetup();
     table->SetJiaoBitmap(static_cast<short>(setup.m_corners.size()), setup.m_corners.data());
@@ -81,17 +91,16 @@ void CTableSkinReload::SetTableBitmaps() {
 }
 
 void CTableSkinReload::SetTableBackgroundColour() {
-    CPigVelmotImp* driver = m_table.GetTableDriver();
-    if (ITableControl* table = driver ? driver->GetPlayTable().GetTableControl() : nullptr)
+    if (ITableControl* table = TableControl(m_table))
         table->SetBkColor(static_cast<long>(m_table.GetSkinLook().tableColour));
 }
 
 void CTableSkinReload::SetTableBackgroundBitmap() {
-    CPigVelmotImp* driver = m_table.GetTableDriver();
-    if (ITableControl* table = driver ? driver->GetPlayTable().GetTableControl() : nullptr)
+    if (ITableControl* table = TableControl(m_table))
         table->SetBkBitmap(Address(CGameManager::g_hTableBk));
-    // The stored set-up follows, so that nothing keeps a handle of the old library.
-    if (driver != nullptr) driver->SetPlayTableSetup(m_table.MakePlayTableSetup());
+    // The stored set-up follows: nothing keeps a bitmap the frame or the manager has deleted.
+    if (CPigVelmotImp* driver = m_table.GetTableDriver())
+        driver->SetPlayTableSetup(m_table.MakePlayTableSetup());
 }
 
 void CTableSkinReload::SetChatColour() {

@@ -28,6 +28,11 @@ void COrvPokeGameManager::DeleteBitmaps() {
     }
 }
 
+void COrvPokeGameManager::ReplaceTableBackground(HBITMAP bitmap) {
+    if (g_hTableBk != nullptr) DeleteObject(g_hTableBk);
+    g_hTableBk = bitmap;
+}
+
 void COrvPokeGameManager::ReadSoundSetting() { m_nSound = ::ReadSoundSetting(); }
 
 bool COrvPokeGameManager::CreateSocket(CControlContainer& controls, short seatCount) {

@@ -30,6 +30,9 @@ public:
     IDispatch* GetSocket() const { return m_pSocket.Get(); }
     // The four bitmaps g_hCardsLarge, g_hCardsBack, g_hCardsSmall, g_hTableBk from the skin.
     virtual void LoadBitmaps() = 0;
+    // A skin reload's table background in place of g_hTableBk, which is deleted; owned from
+    // now on.
+    static void ReplaceTableBackground(HBITMAP bitmap);
     // The skin library the bitmaps come from (may be null: no bitmaps).
     void SetSkinModule(HMODULE skin) { m_skin = skin; }
     // m_nSound := the stored sound setting (SoundSetting.h): sound on when there is none.

@@ -33,6 +33,7 @@ public:
 
     // The skin library whose WAVE resources are the skin's sounds (may be null: silent).
     void SetSkinModule(HMODULE skin) { m_skin = skin; }
+    HMODULE GetSkinModule() const { return m_skin; }
     // The table window's skin folder; empty: the framework's image folder.
     void SetSkinFolder(const std::string& folder) { m_sSkinFolder = folder; }
     std::string GetImageFolder() const override;

@@ -243,6 +243,8 @@ void CMainFrame::StopSkinSounds() { PlaySoundA(nullptr, nullptr, 0); }
 
 CMFCShowElement* CMainFrame::GetCaptionElement() { return m_app.GetCaptionElement(); }
 
+void CMainFrame::RefreshSkinTree() { m_app.RefreshTableSkin(); }
+
 LRESULT CMainFrame::OnEraseBkgnd(HDC dc) {
     // Maximised, the frame may cover the work area before a size message arrives.
     if (m_bTableWndCreated && m_pTableWnd && IsZoomed(m_hWnd)) {

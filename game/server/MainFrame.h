@@ -62,6 +62,7 @@ private:
     HMODULE SwapSkinLibrary(HMODULE skin) override;
     void StopSkinSounds() override;
     CMFCShowElement* GetCaptionElement() override;
+    void RefreshSkinTree() override;
 
     CVelmotApp& m_app;
     std::unique_ptr<CTableWnd> m_pTableWnd;

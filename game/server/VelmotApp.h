@@ -79,6 +79,8 @@ public:
     HMODULE LoadSkinLibraryAgain() const;
     // Makes skin the application's skin library and hands back the one it replaces.
     HMODULE SwapSkinLibrary(HMODULE skin);
+    // After a skin reload: the table skin tree tells and redraws its elements' windows.
+    void RefreshTableSkin() { m_tableSkin.Refresh(); }
     HMODULE GetPictureLibrary() const { return m_pictureLibrary.Get(); }
     const std::string& GetProgramFolder() const { return m_sProgramFolder; }
     // The loaded elements of the table skin tree (they live as long as the application).

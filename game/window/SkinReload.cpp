@@ -19,7 +19,9 @@ bool ReloadSkin(ISkinReloadSteps& steps, bool reviewMode) {
     steps.SetTableBackgroundColour();
     steps.SetTableBackgroundBitmap();
     if (!reviewMode) steps.SetChatColour();
+    steps.SetDialogColours();
     steps.UpdateTable();
     steps.InvalidatePanes();
+    steps.RefreshSkinTree();
     return true;
 }

@@ -28,8 +28,12 @@ public:
     virtual void SetTableBackgroundColour() = 0;
     virtual void SetTableBackgroundBitmap() = 0;
     virtual void SetChatColour() = 0;
+    // The notices' colours and button bitmap: the frame has let go of the old bitmap.
+    virtual void SetDialogColours() = 0;
     virtual void UpdateTable() = 0;  // every seat redrawn
     virtual void InvalidatePanes() = 0;
+    // The skin elements' windows are told and redrawn.
+    virtual void RefreshSkinTree() = 0;
 };
 
 // Runs a reload; false (and nothing changed) when no skin library loads. In review mode there is

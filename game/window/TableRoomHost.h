@@ -48,6 +48,9 @@ public:
     CChatShowElements& GetChatElement() { return m_chatElement; }
     // The skin library the values and card pictures come from (may be null).
     void SetSkinLibrary(HMODULE skin);
+    // A skin reload's new library for the values; the card pictures stay (the score board
+    // holds them).
+    void UseReloadedSkinLibrary(HMODULE skin) { m_skin = skin; }
     // The loaded person-list element the list's look comes from and its control registers with
     // (may be null); set before the list is created.
     void SetPersonListElement(CPersonListShowElements* element) { m_pPersonListElement = element; }

@@ -70,10 +70,13 @@ CTableWnd::~CTableWnd() {
 
 void CTableWnd::LoadSkin(HINSTANCE skin, int unused) {
     SetSkinLibrary(skin);
-    if (skin != nullptr)
+    if (skin != nullptr) {
         COrvTableWnd3_Adv6::LoadSkin(skin, unused);
-    else
-        InitPanes();
+        return;
+    }
+    // As a library without string 147 gives it.
+    m_skinFolder = ProgramFolder() + "\\";
+    InitPanes();
 }
 
 int CTableWnd::OnCreate(CREATESTRUCTA* create) {
@@ -203,30 +206,40 @@ CPlayTableSetup CTableWnd::MakePlayTableSetup() const {
     setup.m_bPlayer = m_app.m_bPlayer != 0;
     setup.m_nSubType = m_app.m_nSubType;
     setup.m_nPlayTime = m_app.m_nPlayTime;
-    setup.m_nBkColour = m_skinPieces.m_nBkColour;
+    setup.m_nBkColour = static_cast<long>(m_look.tableColour);
     auto handle = [](HGDIOBJ object) { return reinterpret_cast<intptr_t>(object); };
     setup.m_hCardsLarge = handle(CGameManager::g_hCardsLarge);
     setup.m_hCardsBack = handle(CGameManager::g_hCardsBack);
     setup.m_hCardsSmall = handle(CGameManager::g_hCardsSmall);
     setup.m_hTableBk = handle(CGameManager::g_hTableBk);
-    setup.m_hListLeft = handle(m_skinPieces.m_hListLeft);
-    setup.m_hListMid = handle(m_skinPieces.m_hListMid);
-    setup.m_hListRight = handle(m_skinPieces.m_hListRight);
+    setup.m_hListLeft = handle(GetListBitmap(0));
+    setup.m_hListMid = handle(GetListBitmap(1));
+    setup.m_hListRight = handle(GetListBitmap(2));
     for (size_t i = 0; i < setup.m_corners.size(); ++i)
-        setup.m_corners[i] = handle(m_skinPieces.m_corners[i]);
+        setup.m_corners[i] = handle(GetCornerBitmaps()[i]);
     setup.m_sAdvUrl = m_app.m_sTableAdvUrl;
-    const std::string& folder = m_skinPieces.m_sSkinFolder;
+    const std::string& folder = GetSkinFolder();
     const size_t slash = folder.rfind('\\');
     setup.m_sProgramFolder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
     setup.m_sResourcePath = m_app.m_sDllFileName;
     return setup;
 }
 
+CDialogColors CTableWnd::DialogColours() const {
+    CDialogColors colours;
+    colours.m_colour1 = m_dialogColours.first;
+    colours.m_colour2 = m_dialogColours.second;
+    colours.m_textColour = m_dialogColours.third;
+    colours.m_colour4 = static_cast<COLORREF>(m_dialogColours.fourth);
+    colours.m_colour5 = static_cast<COLORREF>(m_dialogColours.fifth);
+    colours.m_bitmap = GetDialogBitmap();
+    return colours;
+}
+
 void CTableWnd::InitPanes() {
     if (m_bPanesCreated || !m_pGameManager) return;
     m_bPanesCreated = true;
     CGameManager& manager = *m_pGameManager;
-    m_skinPieces.Load(m_skinLibrary);
     manager.SetSkinModule(m_skinLibrary);
     manager.CreateVelmotImp(m_app.m_nSubType, m_app);
     manager.SetGameTypes(m_app.m_nServiceType, m_app.m_nGameType, m_app.m_nSubType);
@@ -259,7 +272,7 @@ void CTableWnd::InitPanes() {
     if (CPigVelmotImp* driver = manager.GetTableDriver()) {
         driver->SetPlayTableSetup(MakePlayTableSetup());
         driver->SetSkinModule(m_skinLibrary);
-        driver->SetSkinFolder(m_skinPieces.m_sSkinFolder);
+        driver->SetSkinFolder(GetSkinFolder());
         driver->SetHeadIcons(m_pHeadIcons);
         if (m_messageBoxHook) driver->SetMessageBoxHook(m_messageBoxHook);
     }
@@ -272,8 +285,7 @@ void CTableWnd::InitPanes() {
     }
     // The chat's colour comes with its skin (ApplyPaneSkins), as every pane's does.
     manager.ApplyPaneSkins();
-    if (driver != nullptr && m_skinLibrary != nullptr)
-        driver->SetDialogColors(m_skinPieces.m_dialogColours);
+    if (driver != nullptr && m_skinLibrary != nullptr) driver->SetDialogColors(DialogColours());
     m_timers.SetTimer(kTimerAdvertPage, kAdvertPagePeriodMs);
     // A layout made before the panes existed placed nothing.
     PlacePaneControls();

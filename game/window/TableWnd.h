@@ -9,8 +9,8 @@
 #include "FrameAdvertBrowser.h"
 #include "GameManager.h"
 #include "ShellWebPageLauncher.h"
+#include "TableNotices.h"
 #include "TableRoomHost.h"
-#include "TableSkinPieces.h"
 #include "TableTimers.h"
 #include "TableWndLayout.h"
 #include "WebPages.h"
@@ -36,7 +36,8 @@ public:
     void SetHost(ITableWndHost* host) { m_pHost = host; }
     // The skin library the panes read their values and card pictures from, then the frame's
     // skin and the start of the table (InitPanes). Without a library the frame keeps its
-    // defaults and only the table starts.
+    // defaults (the skin folder: the program's folder and a backslash) and only the table
+    // starts.
     void LoadSkin(HINSTANCE skin, int unused = 0) override;
     // The start of the table, in its fixed order: the table driver, the game types, the socket
     // control, the score board, the person list and its columns, the chat, the table driver's
@@ -52,6 +53,9 @@ public:
     void OnSetup() override;
     void OnExit() override;
     CMFCShowElement* GetCaptionElement() override;
+    // WM_RELOAD_SKIN: the owner's skin library loaded again from its file (null: none, and
+    // nothing changes); the frame has read it when OnSkinReloaded hands it to the panes and
+    // controls (SkinReload.h) and makes it the application's.
     HINSTANCE LoadSkinModule() override;
     void OnSkinReloaded(HINSTANCE skin) override;
     void PaintFrame(HDC dc) override;
@@ -75,7 +79,6 @@ public:
     void SetPersonListElement(CPersonListShowElements* element);
     // The person-list element's head icons the seats show (null: none); before InitPanes.
     void SetHeadIconSource(const IHeadIconSource* icons) { m_pHeadIcons = icons; }
-    const CTableSkinPieces& GetSkinPieces() const { return m_skinPieces; }
     // For tests: message boxes of the table driver and the panes go here.
     void SetMessageBoxHook(std::function<void(const char*)> hook);
     // The person the magic-action picker proposes (the person list's last event; null for
@@ -116,12 +119,19 @@ protected:
     void OnSelectAction();
 
 private:
+    friend class CTableSkinReload;
+
     void RouteControlEvents();
     void SelectPerson(const CPersonRecord* person);
     void RoutePlayTableEvents();
-    // What the table control is set up with: the skin's pieces, the manager's bitmaps and the
-    // lobby's values.
+    // What the table control is set up with: the frame's skin values, list and corner bitmaps
+    // and skin folder, the manager's bitmaps and the lobby's values.
     CPlayTableSetup MakePlayTableSetup() const;
+    // The frame's dialog colour set (skin values 142, 144, 143, 145, 146, IDB_DLG_BUTTON_BK).
+    CDialogColors DialogColours() const;
+    // A reload's new library in every place that reads from the old one: the driver's skin
+    // sounds, the manager's bitmaps, the room host's values.
+    void UseReloadedSkinLibrary(HMODULE skin);
     // The rows of the table and rules controls that do nothing, and the table control's Exit.
     void RouteFrameEvents();
     // A pane's control window (null when the pane has none).
@@ -143,7 +153,6 @@ private:
     HMODULE m_skinLibrary = nullptr;
     CPersonListShowElements* m_pPersonListElement = nullptr;  // the application's
     const IHeadIconSource* m_pHeadIcons = nullptr;
-    CTableSkinPieces m_skinPieces;
     std::function<void(const char*)> m_messageBoxHook;
     CFrameAdvertBrowser m_frameBrowser{m_browser};
     IAdvertBrowser* m_pAdvertBrowser = &m_frameBrowser;

@@ -1,5 +1,5 @@
 // ITableWndHost: what the table window asks of its owner, the main frame: the exit request, a
-// skin library loaded again and the caption's skin element.
+// skin library loaded again, the skin tree's refresh and the caption's skin element.
 #pragma once
 
 #include <windows.h>
@@ -20,4 +20,6 @@ public:
     virtual HMODULE SwapSkinLibrary(HMODULE skin) = 0;
     virtual void StopSkinSounds() = 0;
     virtual CMFCShowElement* GetCaptionElement() = 0;
+    // After a skin reload: the skin elements tell and redraw their windows.
+    virtual void RefreshSkinTree() {}
 };

@@ -5,7 +5,7 @@
 #include "ControlContainer.h"
 #include "GameManager.h"
 #include "RoomIds.h"
-#include "SkinReload.h"
+#include "TableSkinReload.h"
 
 #include <algorithm>
 
@@ -132,7 +132,7 @@ void CTableWnd::OnSetup() {
     if (!m_pSetDialog) {
         m_pSetDialog = std::make_unique<CSetDialog>(m_hWnd);
         m_pSetDialog->SetTableDriver(GetTableDriver());
-        m_pSetDialog->SetImageFolder(m_skinPieces.m_sSkinFolder);
+        m_pSetDialog->SetImageFolder(GetSkinFolder());
     }
     m_pSetDialog->ShowCentered(m_hWnd);
 }
@@ -168,4 +168,14 @@ HINSTANCE CTableWnd::LoadSkinModule() {
     return m_pHost != nullptr ? m_pHost->LoadSkinLibrary() : nullptr;
 }
 
-void CTableWnd::OnSkinReloaded(HINSTANCE) {}
+void CTableWnd::OnSkinReloaded(HINSTANCE skin) {
+    CTableSkinReload steps(*this, skin);
+    ::ReloadSkin(steps, m_app.m_bReviewMode != 0);
+}
+
+void CTableWnd::UseReloadedSkinLibrary(HMODULE skin) {
+    m_skinLibrary = skin;
+    if (m_pRoomHost) m_pRoomHost->UseReloadedSkinLibrary(skin);
+    if (m_pGameManager) m_pGameManager->SetSkinModule(skin);
+    if (CPigVelmotImp* driver = GetTableDriver()) driver->SetSkinModule(skin);
+}

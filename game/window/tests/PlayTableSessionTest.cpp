@@ -26,7 +26,7 @@ TEST_F(PlayTableSession, SeatsTheFourPlayers) {
 
     ShowTable();
     const RECT area = TableOnScreen();
-    const COLORREF colour = static_cast<COLORREF>(m_table->GetSkinPieces().m_nBkColour);
+    const COLORREF colour = static_cast<COLORREF>(m_table->GetSkinLook().tableColour);
     struct Seat {
         const char* who;
         RECT names;

@@ -42,8 +42,10 @@ public:
     void SetTableBackgroundColour() override { calls.push_back("table colour"); }
     void SetTableBackgroundBitmap() override { calls.push_back("table background"); }
     void SetChatColour() override { calls.push_back("chat colour"); }
+    void SetDialogColours() override { calls.push_back("dialog colours"); }
     void UpdateTable() override { calls.push_back("update table"); }
     void InvalidatePanes() override { calls.push_back("invalidate panes"); }
+    void RefreshSkinTree() override { calls.push_back("refresh skin tree"); }
 
 private:
     std::string Skin(const char* who, Handle skin) const {
@@ -52,8 +54,9 @@ private:
 };
 
 const std::vector<std::string> kControls = {
-    "board colour", "board skin new",   "list skin new", "list colour",  "table bitmaps",
-    "table colour", "table background", "chat colour",   "update table", "invalidate panes"};
+    "board colour",   "board skin new", "list skin new",    "list colour",
+    "table bitmaps",  "table colour",   "table background", "chat colour",
+    "dialog colours", "update table",   "invalidate panes", "refresh skin tree"};
 
 std::vector<std::string> Join(std::vector<std::string> head, const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());

@@ -50,7 +50,7 @@ TEST_F(TableSession, LogsInAndIsSeated) {
                             {visible.right - 6, visible.top, visible.right, visible.top + 6},
                             {visible.left, visible.bottom - 6, visible.left + 6, visible.bottom},
                             {visible.right - 6, visible.bottom - 6, visible.right, visible.bottom}};
-    const COLORREF face = static_cast<COLORREF>(m_table->GetSkinPieces().m_nBkColour);
+    const COLORREF face = static_cast<COLORREF>(m_table->GetSkinLook().tableColour);
     auto shown = [&](const CScreenCapture& shot) {
         for (const RECT& corner : corners)
             if (!shot.IsSolid(corner, face)) return false;

@@ -147,6 +147,9 @@ CASES = [
     ("TableLeavingHand.TableGoingInsideTheForcedExitQuestion", [],
      {"logins": 1, "options": ["--hands", "1", "--bot-delay", "0.3"],
       "logged": {"player-leave": [], "disconnected": [{}]}}),
+    # A skin reload with the variant library, and one that finds no library.
+    ("SkinReloadSession.VariantLibraryRepaintsTheTableAndPanes", [], {"logins": 1, "seated": 1}),
+    ("SkinReloadSession.FailedReloadKeepsEverything", [], {"logins": 1, "seated": 1}),
 ]
 
 CASE_TIMEOUT = 180

@@ -264,3 +264,16 @@ bool ClickAtScreenPoint(POINT at, bool right) {
     inputs[2].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
     return SendInput(3, inputs, sizeof(INPUT)) == 3;
 }
+
+bool IsMostlyNear(const CPixelGrid& grid, const RECT& area, COLORREF colour, int tolerance) {
+    auto close = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
+    long matching = 0, all = 0;
+    for (LONG y = area.top; y < area.bottom; ++y)
+        for (LONG x = area.left; x < area.right; ++x, ++all) {
+            const COLORREF p = grid.Pixel(x, y);
+            if (close(GetRValue(p), GetRValue(colour)) && close(GetGValue(p), GetGValue(colour)) &&
+                close(GetBValue(p), GetBValue(colour)))
+                ++matching;
+        }
+    return all > 0 && matching * 20 >= all * 19;
+}

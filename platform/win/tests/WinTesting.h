@@ -84,3 +84,6 @@ std::string PathBesideTestProgram(const std::string& relative);
 // Moves the cursor to a screen point and presses and releases a mouse button there, through the
 // system's input queue as a person's click comes; false when the input was not taken.
 bool ClickAtScreenPoint(POINT at, bool right = false);
+// Whether nearly every pixel of the area (all but one in twenty) lies within tolerance of the
+// colour in each channel: a grained picture around one colour, such as a table's felt.
+bool IsMostlyNear(const CPixelGrid& grid, const RECT& area, COLORREF colour, int tolerance);

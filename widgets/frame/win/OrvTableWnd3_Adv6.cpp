@@ -10,18 +10,17 @@
 
 namespace {
 
-// The program's own folder: the module file name up to its last backslash (empty without one).
-std::string ProgramFolder() {
+constexpr std::size_t kSkinFolderBufferSize = 32;  // string 147: at most 31 characters
+
+}  // namespace
+
+std::string COrvTableWnd3_Adv6::ProgramFolder() {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     const std::string full(path);
     const std::size_t slash = full.rfind('\\');
     return slash == std::string::npos ? std::string() : full.substr(0, slash);
 }
-
-constexpr std::size_t kSkinFolderBufferSize = 32;  // string 147: at most 31 characters
-
-}  // namespace
 
 COrvTableWnd3_Adv6::COrvTableWnd3_Adv6() {
     m_bRepaintBrowserOnMove = false;

@@ -44,6 +44,9 @@ protected:
     SFrameSize GetSetupStripSize() const override;
     SFrameSize GetCaptionStripSize() const override;
     void DrawBar(HDC dc, int pane, bool withGrip) override;
+    // The program's own folder: the module file name up to its last backslash (empty without
+    // one).
+    static std::string ProgramFolder();
 
     CSetup_Buttons m_setupStrip;
     CTitle_Buttons m_captionStrip;

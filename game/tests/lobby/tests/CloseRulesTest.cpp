@@ -74,20 +74,14 @@ bool ReadRow(SRow& row) {
 // noticed within seconds, and the refused reconnections keep the table reconnecting a while.
 constexpr const char* kShortPeriods = "201=1000,205=3000";
 
-// A visible dialog of the process that holds the item, or whose window text is text.
-HWND FindDialog(DWORD process, int item, const char* text = nullptr) {
+// A visible dialog of the process that holds the item: the leave dialog (IDC_FORCE_EXIT).
+HWND FindDialogWithItem(DWORD process, int item) {
     for (HWND dialog = FindWindowExA(nullptr, nullptr, "#32770", nullptr); dialog != nullptr;
          dialog = FindWindowExA(nullptr, dialog, "#32770", nullptr)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(dialog, &owner);
-        if (owner != process || !IsWindowVisible(dialog)) continue;
-        if (text != nullptr) {
-            char title[256] = {};
-            GetWindowTextA(dialog, title, sizeof title);
-            if (std::strcmp(title, text) == 0) return dialog;
-        } else if (GetDlgItem(dialog, item) != nullptr) {
+        if (owner == process && IsWindowVisible(dialog) && GetDlgItem(dialog, item) != nullptr)
             return dialog;
-        }
     }
     return nullptr;
 }
@@ -169,7 +163,7 @@ protected:
             case ESituation::Leaving:
                 // The refused login's message, up while the table leaves.
                 EXPECT_TRUE(PumpMessagesFor(15000, [&] {
-                    return FindDialog(m_game, 0, kTextCannotConnect) != nullptr;
+                    return FindProcessDialog(m_game, kTextCannotConnect) != nullptr;
                 })) << "the refused login's message";
                 break;
             case ESituation::Reconnecting:
@@ -204,11 +198,16 @@ protected:
         PostMessageA(strip, WM_LBUTTONUP, 0, point);
     }
 
+    // Counts the leave dialog when it is up (each one a window of its own).
+    void NoteLeaveDialog(std::set<HWND>& seen) const {
+        if (HWND dialog = FindDialogWithItem(m_game, IDC_FORCE_EXIT)) seen.insert(dialog);
+    }
+
     // Pumps for ms and counts the leave dialogs that appeared (each a window of its own).
     void WatchLeaveDialogs(DWORD ms, std::set<HWND>& seen, HWND frame,
                            bool untilFrameGone = false) {
         PumpMessagesFor(ms, [&] {
-            if (HWND dialog = FindDialog(m_game, IDC_FORCE_EXIT)) seen.insert(dialog);
+            NoteLeaveDialog(seen);
             return untilFrameGone && !IsWindow(frame);
         });
     }
@@ -216,7 +215,8 @@ protected:
     // Waits for the leave dialog and presses the item.
     ::testing::AssertionResult AnswerLeaveDialog(int item, std::set<HWND>& seen) {
         HWND dialog = nullptr;
-        if (!PumpMessagesFor(10000, [&] { return (dialog = FindDialog(m_game, IDC_FORCE_EXIT)); }))
+        if (!PumpMessagesFor(10000,
+                             [&] { return (dialog = FindDialogWithItem(m_game, IDC_FORCE_EXIT)); }))
             return ::testing::AssertionFailure() << "no leave dialog";
         seen.insert(dialog);
         PostMessageA(GetDlgItem(dialog, item), BM_CLICK, 0, 0);
@@ -228,10 +228,9 @@ protected:
         HWND question = nullptr;
         EXPECT_TRUE(PumpMessagesFor(8000,
                                     [&] {
-                                        if (HWND dialog = FindDialog(m_game, IDC_FORCE_EXIT))
-                                            seen.insert(dialog);
-                                        return (question = FindDialog(
-                                                    m_game, 0, kTextForceExitQuestion)) != nullptr;
+                                        NoteLeaveDialog(seen);
+                                        return (question = FindProcessDialog(
+                                                    m_game, kTextForceExitQuestion)) != nullptr;
                                     }))
             << m_row.text << ": the forced exit's question";
         if (question != nullptr) PostMessageA(GetDlgItem(question, IDOK), BM_CLICK, 0, 0);
@@ -264,7 +263,7 @@ TEST_F(CloseRules, TheLeaveDialogDecides) {
     ASSERT_TRUE(AnswerLeaveDialog(IDCANCEL, seen)) << m_row.text;
     WatchLeaveDialogs(3000, seen, frame);
     EXPECT_TRUE(IsWindow(frame)) << m_row.text << ": 取消 keeps the table";
-    EXPECT_EQ(FindDialog(m_game, IDC_FORCE_EXIT), nullptr) << m_row.text;
+    EXPECT_EQ(FindDialogWithItem(m_game, IDC_FORCE_EXIT), nullptr) << m_row.text;
     EXPECT_EQ(seen.size(), 1u) << m_row.text << ": the leave dialog once";
 
     seen.clear();
@@ -289,17 +288,16 @@ TEST_F(CloseRules, AForbiddenForcedExitIsRefused) {
     HWND notice = nullptr;
     EXPECT_TRUE(PumpMessagesFor(5000,
                                 [&] {
-                                    if (HWND dialog = FindDialog(m_game, IDC_FORCE_EXIT))
-                                        seen.insert(dialog);
-                                    return (notice = FindDialog(m_game, 0,
-                                                                kForcedExitRefusedText)) != nullptr;
+                                    NoteLeaveDialog(seen);
+                                    return (notice = FindProcessDialog(
+                                                m_game, kForcedExitRefusedText)) != nullptr;
                                 }))
         << m_row.text << ": the refusal's notice";
     EXPECT_TRUE(PumpMessagesFor(8000,
                                 [&] {
-                                    if (HWND dialog = FindDialog(m_game, IDC_FORCE_EXIT))
-                                        seen.insert(dialog);
-                                    return FindDialog(m_game, 0, kForcedExitRefusedText) == nullptr;
+                                    NoteLeaveDialog(seen);
+                                    return FindProcessDialog(m_game, kForcedExitRefusedText) ==
+                                           nullptr;
                                 }))
         << m_row.text << ": the notice closes by itself";
     WatchLeaveDialogs(2000, seen, frame);

@@ -15,7 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "..", "window", "tests"))
-from session_e2e import PracticeServer, check_faults, check_server, run_client  # noqa: E402
+from session_e2e import (PracticeServer, check_faults, check_server, report_row,  # noqa: E402
+                         run_client)
 
 # A hand that runs while the table is closed: the players take their time, mine waits for me.
 # My record allows forced exits (1000 games started, none forced yet), or bars them (0x1000).
@@ -94,17 +95,8 @@ def main():
         else:
             problems = check_faults(server, faults)
         problems += check_server(server, expect)
-        if ok and not problems:
-            print("PASS %s" % label)
-        else:
+        if not report_row(label, ok, output, problems, server):
             failures += 1
-            print("FAIL %s" % label)
-            for problem in problems:
-                print("  server: " + problem)
-            if not ok:
-                print("  client output:\n" + "\n".join("    " + l for l in output.splitlines()[-40:]))
-            print("  server log:\n" + "".join("    " + l for l in server.stderr[-30:]))
-        sys.stdout.flush()
     print("%d failed" % failures)
     return 1 if failures else 0
 

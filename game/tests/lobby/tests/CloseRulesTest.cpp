@@ -86,13 +86,14 @@ HWND FindDialogWithItem(DWORD process, int item) {
     return nullptr;
 }
 
-// The table control's 开始 button (item 112) among the frame's windows, when it is shown.
+// The table control's 开始 button (its dialog item) among the frame's windows, when it is shown.
+constexpr int kStartButtonId = 112;
 HWND VisibleStartButton(HWND frame) {
     HWND found = nullptr;
     EnumChildWindows(
         frame,
         [](HWND window, LPARAM param) -> BOOL {
-            if (GetDlgCtrlID(window) != 112 || !IsWindowVisible(window)) return TRUE;
+            if (GetDlgCtrlID(window) != kStartButtonId || !IsWindowVisible(window)) return TRUE;
             *reinterpret_cast<HWND*>(param) = window;
             return FALSE;
         },
@@ -153,7 +154,8 @@ protected:
                     return start != nullptr && IsWindowEnabled(start);
                 })) << "the hand's 开始";
                 if (start != nullptr)
-                    PostMessageA(GetParent(start), WM_COMMAND, MAKEWPARAM(112, BN_CLICKED),
+                    PostMessageA(GetParent(start), WM_COMMAND,
+                                 MAKEWPARAM(kStartButtonId, BN_CLICKED),
                                  reinterpret_cast<LPARAM>(start));
                 EXPECT_TRUE(
                     PumpMessagesFor(5000, [&] { return VisibleStartButton(frame) == nullptr; }));

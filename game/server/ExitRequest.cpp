@@ -9,21 +9,20 @@
 #include "TableLeaveActions.h"
 #include "TableWnd.h"
 
-#include "TimerDialog.h"
-
 namespace {
 
-// The refused forced exit, in the table window's dialog colours and images.
-void ShowForcedExitRefused(const COrvPokeVelmotImp* driver) {
-    CTimerDialog notice;
-    if (driver != nullptr && driver->GetNotices() != nullptr) {
-        const CDialogColors& colours = driver->GetNotices()->GetDialogColors();
-        notice.SetColors(colours.m_colour1, colours.m_colour2, colours.m_textColour);
+// The refused forced exit's notice closes by itself, as a notice does by default.
+constexpr int kForcedExitRefusedNoticeMs = 3000;
+
+// In the table window's dialog colours and images, with its text as window text like every
+// notice of the table.
+void ShowForcedExitRefused(COrvPokeVelmotImp* driver) {
+    CTableNotices* notices = driver != nullptr ? driver->GetNotices() : nullptr;
+    if (notices == nullptr) {
+        OutputDebugStringA("TarvekGame: forced exit refused; no table to show the notice\n");
+        return;
     }
-    notice.SetImageFolder(driver != nullptr ? driver->GetImageFolder() : GetDefaultImageFolder());
-    notice.SetText(kForcedExitRefusedText);
-    notice.HideButtons();
-    notice.DoModal();
+    notices->ShowTimedNotice(kForcedExitRefusedText, kForcedExitRefusedNoticeMs);
 }
 
 }  // namespace

@@ -239,36 +239,74 @@ CDialogColors CTableWnd::DialogColours() const {
 void CTableWnd::InitPanes() {
     if (m_bPanesCreated || !m_pGameManager) return;
     m_bPanesCreated = true;
+    m_pGameManager->SetSkinModule(m_skinLibrary);
+    if (!RunPaneSteps(*this)) m_app.m_bStartupFailed = 1;
+    // A layout made before the panes existed placed nothing.
+    PlacePaneControls();
+}
+
+bool CTableWnd::RunPaneStep(EPaneStep step) {
     CGameManager& manager = *m_pGameManager;
-    manager.SetSkinModule(m_skinLibrary);
-    manager.CreateVelmotImp(m_app.m_nSubType, m_app);
-    manager.SetGameTypes(m_app.m_nServiceType, m_app.m_nGameType, m_app.m_nSubType);
-    manager.SetPlayFlag(m_app.m_bPlayer != 0);
-    manager.SetReviewMode(m_app.m_bReviewMode != 0);
-    manager.SetDoubleFlag(m_app.m_bDoubleTable != 0);
-    // Without the socket control the table cannot talk to the server: the start fails.
-    if (!manager.CreateSocket(*m_pControls, m_app.m_nSeatNum) && !m_app.m_bReviewMode)
-        m_app.m_bStartupFailed = 1;
-    // A pane that cannot be created fails the start; the remaining steps still run.
     IRoomHost& host = *m_pRoomHost;
-    if (!manager.CreateShowBoard(host)) m_app.m_bStartupFailed = 1;
-    if (!manager.CreatePersonList(host))
-        m_app.m_bStartupFailed = 1;
-    else
-        manager.GetPersonList()->InitColumns(m_app.m_bDoubleTable != 0, m_app.m_nSeatNum,
-                                             m_app.m_pMe);
-    if (!manager.CreateChat(host)) m_app.m_bStartupFailed = 1;
-    // The chat's log of what it shows, in the user's temporary folder (removed with the pane).
-    if (CGameChatImp* chat = manager.GetChat()) {
-        char folder[MAX_PATH] = {};
-        const DWORD length = GetTempPathA(MAX_PATH, folder);
-        if (length > 0 && length < MAX_PATH - 32) {
-            char path[MAX_PATH] = {};
-            std::snprintf(path, sizeof path, "%starvek_chat_%lu.log", folder,
-                          static_cast<unsigned long>(GetCurrentProcessId()));
-            chat->SetChatLogPath(path);
-        }
+    switch (step) {
+        case EPaneStep::CreateVelmotImp:
+            manager.CreateVelmotImp(m_app.m_nSubType, m_app);
+            return true;
+        case EPaneStep::PassGameTypes:
+            manager.SetGameTypes(m_app.m_nServiceType, m_app.m_nGameType, m_app.m_nSubType);
+            manager.SetPlayFlag(m_app.m_bPlayer != 0);
+            manager.SetReviewMode(m_app.m_bReviewMode != 0);
+            manager.SetDoubleFlag(m_app.m_bDoubleTable != 0);
+            return true;
+        case EPaneStep::CreateSocket:
+            // Without the socket control the table cannot talk to the server: the start fails.
+            return manager.CreateSocket(*m_pControls, m_app.m_nSeatNum) || m_app.m_bReviewMode;
+        case EPaneStep::CreateShowBoard:
+            return manager.CreateShowBoard(host);
+        case EPaneStep::CreatePersonList:
+            if (!manager.CreatePersonList(host)) return false;
+            manager.GetPersonList()->InitColumns(m_app.m_bDoubleTable != 0, m_app.m_nSeatNum,
+                                                 m_app.m_pMe);
+            return true;
+        case EPaneStep::CreateChat:
+            if (!manager.CreateChat(host)) return false;
+            SetChatLogPath();
+            return true;
+        case EPaneStep::CreateTableDriver:
+            return CreateTableDriver();
+        case EPaneStep::ApplyPaneSkins:
+            manager.ApplyPaneSkins();
+            return true;
+        case EPaneStep::GiveChatColour:
+            // The chat's colour is one of the skin values ApplyPaneSkins handed it.
+            return true;
+        case EPaneStep::GiveDialogColours:
+            if (CPigVelmotImp* driver = GetTableDriver(); driver != nullptr && m_skinLibrary)
+                driver->SetDialogColors(DialogColours());
+            return true;
+        case EPaneStep::ArmAdvertPageTimer:
+            m_timers.SetTimer(kTimerAdvertPage, kAdvertPagePeriodMs);
+            return true;
     }
+    return true;
+}
+
+// The chat's log of what it shows, in the user's temporary folder (removed with the pane).
+void CTableWnd::SetChatLogPath() {
+    CGameChatImp* chat = m_pGameManager->GetChat();
+    if (chat == nullptr) return;
+    char folder[MAX_PATH] = {};
+    const DWORD length = GetTempPathA(MAX_PATH, folder);
+    if (length == 0 || length >= MAX_PATH - 32) return;
+    char path[MAX_PATH] = {};
+    std::snprintf(path, sizeof path, "%starvek_chat_%lu.log", folder,
+                  static_cast<unsigned long>(GetCurrentProcessId()));
+    chat->SetChatLogPath(path);
+}
+
+// The driver gets the table's setup before its controls exist; the exit questions after.
+bool CTableWnd::CreateTableDriver() {
+    CGameManager& manager = *m_pGameManager;
     if (CPigVelmotImp* driver = manager.GetTableDriver()) {
         driver->SetPlayTableSetup(MakePlayTableSetup());
         driver->SetSkinModule(m_skinLibrary);
@@ -276,19 +314,14 @@ void CTableWnd::InitPanes() {
         driver->SetHeadIcons(m_pHeadIcons);
         if (m_messageBoxHook) driver->SetMessageBoxHook(m_messageBoxHook);
     }
-    if (!manager.CreateTableDriver(m_hWnd, *m_pControls, m_timers)) m_app.m_bStartupFailed = 1;
+    const bool created = manager.CreateTableDriver(m_hWnd, *m_pControls, m_timers) != 0;
     CPigVelmotImp* driver = GetTableDriver();
     if (driver != nullptr && driver->GetNotices() != nullptr) {
         m_pExitQuestions =
             std::make_unique<CExitQuestions>(m_hWnd, *driver->GetNotices(), driver->GetLeave());
         driver->SetExitQuestions(m_pExitQuestions.get());
     }
-    // The chat's colour comes with its skin (ApplyPaneSkins), as every pane's does.
-    manager.ApplyPaneSkins();
-    if (driver != nullptr && m_skinLibrary != nullptr) driver->SetDialogColors(DialogColours());
-    m_timers.SetTimer(kTimerAdvertPage, kAdvertPagePeriodMs);
-    // A layout made before the panes existed placed nothing.
-    PlacePaneControls();
+    return created;
 }
 
 // The picker's proposed receiver, kept by id in the action catalogue (-1: everybody).

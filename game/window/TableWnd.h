@@ -8,6 +8,7 @@
 #include "ExitQuestions.h"
 #include "FrameAdvertBrowser.h"
 #include "GameManager.h"
+#include "PaneSetupSteps.h"
 #include "ShellWebPageLauncher.h"
 #include "TableNotices.h"
 #include "TableRoomHost.h"
@@ -27,7 +28,7 @@ class CEventArgs;
 class CLobbySettings;
 class IHeadIconSource;
 
-class CTableWnd : public COrvTableWnd3_Adv6 {
+class CTableWnd : public COrvTableWnd3_Adv6, private IPaneSteps {
 public:
     explicit CTableWnd(CLobbySettings& app);
     ~CTableWnd() override;
@@ -39,10 +40,9 @@ public:
     // defaults (the skin folder: the program's folder and a backslash) and only the table
     // starts.
     void LoadSkin(HINSTANCE skin, int unused = 0) override;
-    // The start of the table, in its fixed order: the table driver, the game types, the socket
-    // control, the score board, the person list and its columns, the chat, the table driver's
-    // controls and connection, the panes' skins, the dialog colours, timer 230. A failure sets
-    // the lobby data's start-up-failed flag; the remaining steps still run. Runs once.
+    // The start of the table: the skin's pieces, then the steps of kPaneSteps in their order
+    // (PaneSetupSteps.h). A failure sets the lobby data's start-up-failed flag; the remaining
+    // steps still run. Runs once.
     void InitPanes() override;
     // The pane heights for the window's height (CPaneHeightRule), the controls in their places.
     void LayoutPanes(int height, short paneAreaHeight) override;
@@ -121,6 +121,11 @@ protected:
 private:
     friend class CTableSkinReload;
 
+    // One step of InitPanes (PaneSetupSteps.h); false when it fails the start.
+    bool RunPaneStep(EPaneStep step) override;
+    void SetChatLogPath();
+    // The driver's setup, its controls and connection, then the exit questions.
+    bool CreateTableDriver();
     void RouteControlEvents();
     void SelectPerson(const CPersonRecord* person);
     void RoutePlayTableEvents();

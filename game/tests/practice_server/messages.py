@@ -203,6 +203,8 @@ class Person:
     seat: int
     status: int = PERSON_STATUS_PLAYING
     watch: int = -1
+    started_games: int = 0   # startgame_num: with forced exits, what the table allows him
+    forbid_type: int = 0     # forbidtype: 0x1000 bars forced exits
 
 
 NET_PERSON_256_SIZE = 256
@@ -219,9 +221,11 @@ def net_person_256(person):
     record[4:38] = _text(person.user_name, 34)
     record[38:72] = _text(person.nickname, 34)
     # sex, headpicid, ismember, level, priority, forbidtype
-    struct.pack_into(">hhhhhH", record, 72, person.sex, person.head_pic_id, 0, 0, 0, 0)
+    struct.pack_into(">hhhhhH", record, 72, person.sex, person.head_pic_id, 0, 0, 0,
+                     person.forbid_type)
     struct.pack_into(">iii", record, 84, 0, 0, 0)          # money, wealth, groupid
     record[96:130] = _text(b"", 34)                       # school name
+    struct.pack_into(">ii", record, 176, person.started_games, 0)  # games started, forced exits
     struct.pack_into(">h", record, 188, 1)                # watching allowed
     struct.pack_into(">hhhh", record, 216, person.status, person.desk, person.seat, person.watch)
     return bytes(record)

@@ -120,6 +120,12 @@ def build_parser():
                              "connections; follows any --fault steps")
     parser.add_argument("--user-name", default="player", help="user name sent in the user's person record")
     parser.add_argument("--user-nickname", default="练习者", help="nickname sent in the user's person record")
+    parser.add_argument("--user-started-games", type=_bounded_int(0, 2**31 - 1), default=0,
+                        help="games started in the user's person record; a forced exit needs 25 "
+                             "for each one allowed (default 0: none allowed)")
+    parser.add_argument("--user-forbid-type", type=_bounded_int(0, 0xFFFF), default=0,
+                        help="the user's forbid bits in his person record (0x1000 bars forced "
+                             "exits; default 0)")
     parser.add_argument("--sequence-jump", type=_bounded_int(1, 1000000), default=100,
                         help="each 3010 moves the client's outgoing numbering this far ahead (default 100)")
     parser.add_argument("--seed", type=int, default=None,

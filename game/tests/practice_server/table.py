@@ -38,7 +38,9 @@ class PracticeTable:
         bot_index = 0
         for seat in range(SEATS):
             if seat == user_seat and not self.is_watcher:
-                self.persons.append(Person(user_id, user_name, user_nickname, 1, 0, desk, seat))
+                self.persons.append(Person(user_id, user_name, user_nickname, 1, 0, desk, seat,
+                                           started_games=options.user_started_games,
+                                           forbid_type=options.user_forbid_type))
                 continue
             while bot_id == user_id:
                 bot_id += 1

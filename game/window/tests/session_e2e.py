@@ -306,6 +306,21 @@ def check_server(server, expect):
     return problems
 
 
+def report_row(label, ok, output, problems, server):
+    """Prints a row's PASS or FAIL with what went wrong on either side; true when it passed."""
+    passed = ok and not problems
+    print("%s %s" % ("PASS" if passed else "FAIL", label))
+    if not passed:
+        for problem in problems:
+            print("  server: " + problem)
+        if not ok:
+            print("  client output:\n" + "\n".join("    " + l for l in output.splitlines()[-40:]))
+        if server is not None:
+            print("  server log:\n" + "".join("    " + l for l in server.stderr[-30:]))
+    sys.stdout.flush()
+    return passed
+
+
 def main():
     parser = argparse.ArgumentParser()
     listing = "--list-cases" in sys.argv[1:]
@@ -362,18 +377,8 @@ def main():
         finally:
             if server is not None:
                 server.stop()
-        if ok and not problems:
-            print("PASS %s" % label)
-        else:
+        if not report_row(label, ok, output, problems, server):
             failures += 1
-            print("FAIL %s" % label)
-            for problem in problems:
-                print("  server: " + problem)
-            if not ok:
-                print("  client output:\n" + "\n".join("    " + l for l in output.splitlines()[-40:]))
-            if server is not None:
-                print("  server log:\n" + "".join("    " + l for l in server.stderr[-30:]))
-        sys.stdout.flush()
     print("%d failed" % failures)
     return 1 if failures else 0
 

@@ -14,6 +14,8 @@ bool CWebBrowser2::Navigate(const char* url) {
         return false;
     }
     m_url = url;
+    // The address as window text too: where the pane stands, for tools and tests outside.
+    if (IsWindow()) SetWindowTextA(m_hWnd, url);
     return true;
 }
 

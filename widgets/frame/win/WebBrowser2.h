@@ -12,7 +12,8 @@ public:
     // A visible child of parent with the given id.
     bool Create(const RECT& rect, HWND parent, UINT id);
     // Keeps url when it is a web address (IsWebAddress), else drops it and keeps the last one;
-    // false when it was dropped. The reason is written to the debugger output.
+    // false when it was dropped. The reason is written to the debugger output. A kept address
+    // becomes the window text as well.
     bool Navigate(const char* url);
     const std::string& GetLocationURL() const { return m_url; }
     void SetColor(COLORREF colour);

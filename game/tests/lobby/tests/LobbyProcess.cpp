@@ -7,6 +7,7 @@
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -163,4 +164,13 @@ std::map<std::string, std::string> ReadStateFile(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return ParseLobbySettingsDump(text.str());
+}
+
+HWND FindProcessDialog(DWORD processId, const char* text) {
+    for (HWND dialog : ProcessWindows(processId, "#32770", true)) {
+        char title[512] = {};
+        GetWindowTextA(dialog, title, sizeof title);
+        if (std::strcmp(title, text) == 0) return dialog;
+    }
+    return nullptr;
 }

@@ -50,3 +50,7 @@ std::string ReadString(HKEY root, const std::string& path, const char* valueName
 // starts from now on, read back as key=value pairs (empty when the file is missing).
 std::string UseFreshStateFile();
 std::map<std::string, std::string> ReadStateFile(const std::string& path);
+
+// A visible dialog of the process whose window text is text (the table's notices carry their
+// text so); null when none.
+HWND FindProcessDialog(DWORD processId, const char* text);

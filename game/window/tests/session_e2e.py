@@ -112,6 +112,31 @@ CASES = [
     ("TableLeaving.AnUnknownPersonsLeaveEndsTheTableNamingTheId", ["unknown-leave:0.5"],
      {"logins": 1, "logged": {"player-leave": []}}),
     ("TableLeaving.APlayerOffLineGetsTheRedLine", ["offline:0.5"], {"logins": 1, "seated": 1}),
+    # Whole hands as a watcher and through the reconnections inside a hand ("arg": the play after
+    # which the connection drops). The players take a second a move, so that the table rebuilt
+    # after a reconnection is read before the next play comes.
+    ("PigHandSession.WatchedHandIsShownToItsScore", [],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "0.3"],
+      "received": {"602": 0, "611": 0, "622": 0}, "logged": {"hand-scored": [{}]}}),
+    ("PigHandSession.DroppedMidTrickIsRestoredAndFinished", ["drop@play:18"],
+     {"logins": 2, "seated": 2, "arg": "18",
+      "options": ["--hands", "1", "--bot-delay", "1", "--seed", "3"],
+      "received": {"602": 1, "611": 1, "622": 13},
+      "logged": {"recovered": [{"id": "647"}], "hand-scored": [{}]}}),
+    # The same with the turn mine after the drop: my clock plays into the closed connection.
+    ("PigHandSession.DroppedMidTrickIsRestoredAndFinished", ["drop@play:22"],
+     {"logins": 2, "seated": 2, "arg": "22",
+      "options": ["--hands", "1", "--bot-delay", "1", "--seed", "3"],
+      "received": {"602": 1, "611": 1, "622": 13},
+      "logged": {"recovered": [{"id": "647"}], "hand-scored": [{}]}}),
+    ("PigHandSession.DroppedInTheExposePhaseIsRestoredAndFinished", ["drop@expose"],
+     {"logins": 2, "seated": 2, "options": ["--hands", "1", "--bot-delay", "0.5", "--seed", "3"],
+      "received": {"602": 1, "611": 1, "622": 13},
+      "logged": {"recovered": [{"id": "643"}], "hand-scored": [{}]}}),
+    ("PigHandSession.DroppedAtTheReadySignsIsRestoredAndFinished", ["drop@ready"],
+     {"logins": 2, "seated": 2, "options": ["--hands", "1", "--bot-delay", "0.5", "--seed", "3"],
+      "received": {"602": 1, "611": 1, "622": 13},
+      "logged": {"recovered": [{"id": "641"}], "hand-scored": [{}]}}),
 ]
 
 CASE_TIMEOUT = 180

@@ -143,7 +143,15 @@ protected:
         EXPECT_TRUE(m_boxes.empty());
     }
 
-    // A picture once the trick in the middle shows cards; the hand's own cards below.
+    // A picture once my hand (or the watched seat's) shows on the table.
+    CScreenCapture TakeDealt(const std::string& shotName) {
+        const CScreenCapture shot = CScreenCapture::TakeWhen(
+            shotName, [&](const CScreenCapture& s) { return HasWhiteSquare(s, HandArea()); });
+        EXPECT_TRUE(shot.IsValid()) << shot.Error();
+        EXPECT_TRUE(HasWhiteSquare(shot, HandArea())) << "the hand's cards " << shot.PngPath();
+        return shot;
+    }
+    // A picture once the trick in the middle shows cards.
     CScreenCapture TakeMidHand(const std::string& shotName) {
         const CScreenCapture shot = CScreenCapture::TakeWhen(
             shotName, [&](const CScreenCapture& s) { return HasWhiteSquare(s, TrickArea()); });
@@ -164,11 +172,8 @@ TEST_F(PigHandSession, WatchedHandIsShownToItsScore) {
     ASSERT_TRUE(PumpMessagesUntil([&] { return TableHandCount() == 13; }, 20000))
         << "the watched seat's deal: " << TableHandCount() << ", plays shown: " << PlaysShown();
     EXPECT_EQ(VisibleStartButton(TableControlWindow()), nullptr);
-    const CScreenCapture dealt = CScreenCapture::TakeWhen(
-        "pig_watched_dealt",
-        [&](const CScreenCapture& s) { return HasWhiteSquare(s, HandArea()); });
-    ASSERT_TRUE(dealt.IsValid()) << dealt.Error();
-    EXPECT_TRUE(HasWhiteSquare(dealt, HandArea())) << "the seat's cards " << dealt.PngPath();
+    const CScreenCapture dealt = TakeDealt("pig_watched_dealt");
+    ASSERT_TRUE(dealt.IsValid());
 
     ASSERT_TRUE(PumpMessagesUntil([&] { return PlaysShown() >= 2; }, 20000));
     TakeMidHand("pig_watched_mid_hand");
@@ -187,10 +192,8 @@ TEST_F(PigHandSession, DroppedMidTrickIsRestoredAndFinished) {
     ASSERT_GT(dropAfter, 0u) << "the row names the play after which the connection drops";
     ASSERT_NO_FATAL_FAILURE(StartHandTable());
     ASSERT_TRUE(PressStartAndWaitForMyDeal());
-    const CScreenCapture dealt = CScreenCapture::TakeWhen(
-        "pig_drop_play_dealt",
-        [&](const CScreenCapture& s) { return HasWhiteSquare(s, HandArea()); });
-    ASSERT_TRUE(dealt.IsValid()) << dealt.Error();
+    const CScreenCapture dealt = TakeDealt("pig_drop_play_dealt");
+    ASSERT_TRUE(dealt.IsValid());
 
     ASSERT_TRUE(PumpMessagesUntil([&] { return PlaysShown() >= dropAfter; }, 120000));
     const CHandState before = ReadHandState();
@@ -220,10 +223,8 @@ TEST_F(PigHandSession, DroppedMidTrickIsRestoredAndFinished) {
 TEST_F(PigHandSession, DroppedInTheExposePhaseIsRestoredAndFinished) {
     ASSERT_NO_FATAL_FAILURE(StartHandTable());
     ASSERT_TRUE(PressStartAndWaitForMyDeal());
-    const CScreenCapture dealt = CScreenCapture::TakeWhen(
-        "pig_drop_expose_dealt",
-        [&](const CScreenCapture& s) { return HasWhiteSquare(s, HandArea()); });
-    ASSERT_TRUE(dealt.IsValid()) << dealt.Error();
+    const CScreenCapture dealt = TakeDealt("pig_drop_expose_dealt");
+    ASSERT_TRUE(dealt.IsValid());
     const CHandState before = ReadHandState();
 
     ASSERT_TRUE(WaitRecovered());
@@ -248,11 +249,8 @@ TEST_F(PigHandSession, DroppedAtTheReadySignsIsRestoredAndFinished) {
     ASSERT_TRUE(WaitRecovered());
     EXPECT_EQ(TableHandCount(), 0);
     ASSERT_TRUE(PressStartAndWaitForMyDeal());
-    const CScreenCapture dealt = CScreenCapture::TakeWhen(
-        "pig_drop_ready_dealt",
-        [&](const CScreenCapture& s) { return HasWhiteSquare(s, HandArea()); });
-    ASSERT_TRUE(dealt.IsValid()) << dealt.Error();
-    EXPECT_TRUE(HasWhiteSquare(dealt, HandArea())) << dealt.PngPath();
+    const CScreenCapture dealt = TakeDealt("pig_drop_ready_dealt");
+    ASSERT_TRUE(dealt.IsValid());
 
     ASSERT_TRUE(PumpMessagesUntil([&] { return PlaysShown() >= 2; }, 30000));
     TakeMidHand("pig_drop_ready_mid_hand");

@@ -6,12 +6,24 @@
 
 #include "PlayTableSessionFixture.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <sstream>
 
 namespace {
 
-std::string RowArgument() { return EnvironmentText("TARVEK_TEST_ARG"); }
+// A drop row's argument: the play after which the connection drops, then optionally the colour
+// (0 to 3) whose exposable card I expose at the deal (the row's seed deals it to me).
+struct CDropRow {
+    size_t m_nPlay = 0;
+    int m_nExposeColour = -1;
+};
+
+CDropRow ReadDropRow() {
+    CDropRow row;
+    std::istringstream in(EnvironmentText("TARVEK_TEST_ARG"));
+    in >> row.m_nPlay >> row.m_nExposeColour;
+    return row;
+}
 
 // What the driver holds of a running hand, read through the controls: what a person sees of his
 // hand and what the rules would let him play.
@@ -188,15 +200,29 @@ TEST_F(PigHandSession, WatchedHandIsShownToItsScore) {
 // rows drop after a trick's second or third play: the last trick's cards, which the table
 // shows for a pause after it ends, are gone by then.)
 TEST_F(PigHandSession, DroppedMidTrickIsRestoredAndFinished) {
-    const size_t dropAfter = static_cast<size_t>(std::atoi(RowArgument().c_str()));
+    const CDropRow row = ReadDropRow();
+    const size_t dropAfter = row.m_nPlay;
     ASSERT_GT(dropAfter, 0u) << "the row names the play after which the connection drops";
     ASSERT_NO_FATAL_FAILURE(StartHandTable());
     ASSERT_TRUE(PressStartAndWaitForMyDeal());
+    if (row.m_nExposeColour >= 0) {
+        // My exposure, as the table control's Expose event brings it when I choose the card.
+        const exposeinfo mine{static_cast<int16_t>(row.m_nExposeColour), 1};
+        Driver()->SendExpose(1, &mine);
+    }
     const CScreenCapture dealt = TakeDealt("pig_drop_play_dealt");
     ASSERT_TRUE(dealt.IsValid());
 
     ASSERT_TRUE(PumpMessagesUntil([&] { return PlaysShown() >= dropAfter; }, 120000));
     const CHandState before = ReadHandState();
+    if (row.m_nExposeColour >= 0) {
+        // The row drops where the expose rule bars my exposed card, so the restored rules must
+        // know of it to allow the same plays.
+        const int exposable[4] = {Code(0, 11), Code(1, 10), Code(2, 14), Code(3, 12)};
+        const int exposed = exposable[row.m_nExposeColour & 3];
+        EXPECT_FALSE(before.m_legal.empty()) << "my turn";
+        EXPECT_EQ(std::count(before.m_legal.begin(), before.m_legal.end(), exposed), 0) << before;
+    }
     const CScreenCapture beforeShot = TakeMidHand("pig_drop_play_before");
     ASSERT_EQ(PlaysShown(), dropAfter) << "no play comes after the drop";
     // A drop in a trick that left the turn to me (seat 0): my clock plays once into the closed

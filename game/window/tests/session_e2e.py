@@ -123,9 +123,11 @@ CASES = [
       "options": ["--hands", "1", "--bot-delay", "1", "--seed", "3"],
       "received": {"602": 1, "611": 1, "622": 13},
       "logged": {"recovered": [{"id": "647"}], "hand-scored": [{}]}}),
-    # The same with the turn mine after the drop: my clock plays into the closed connection.
-    ("PigHandSession.DroppedMidTrickIsRestoredAndFinished", ["drop@play:22"],
-     {"logins": 2, "seated": 2, "arg": "22",
+    # The same with the turn mine after the drop: my clock plays into the closed connection. I
+    # expose the 10♣ (colour 1), and clubs are led without a clubs trick completed: the rule
+    # bars it while I hold other clubs.
+    ("PigHandSession.DroppedMidTrickIsRestoredAndFinished", ["drop@play:27"],
+     {"logins": 2, "seated": 2, "arg": "27 1",
       "options": ["--hands", "1", "--bot-delay", "1", "--seed", "3"],
       "received": {"602": 1, "611": 1, "622": 13},
       "logged": {"recovered": [{"id": "647"}], "hand-scored": [{}]}}),

@@ -181,7 +181,15 @@ TEST_F(PigHandSession, WatchedHandIsShownToItsScore) {
     StartWatching();
     ASSERT_NO_FATAL_FAILURE(StartHandTable());
     ASSERT_FALSE(Driver()->IsCountedPlayer());
-    ASSERT_TRUE(PumpMessagesUntil([&] { return TableHandCount() == 13; }, 20000))
+    // The seat's thirteen cards less those it has played: the expose phase's modal notice holds
+    // this loop for up to two seconds, in which the first plays may come.
+    auto watchedHandShown = [&] {
+        const auto& plays = Play().GetPlayRecords();
+        const long played = std::count_if(plays.begin(), plays.end(),
+                                          [](const CPlayRecord& p) { return p.m_nSeat == 0; });
+        return TableHandCount() > 0 && TableHandCount() + played == 13;
+    };
+    ASSERT_TRUE(PumpMessagesUntil(watchedHandShown, 20000))
         << "the watched seat's deal: " << TableHandCount() << ", plays shown: " << PlaysShown();
     EXPECT_EQ(VisibleStartButton(TableControlWindow()), nullptr);
     const CScreenCapture dealt = TakeDealt("pig_watched_dealt");

@@ -116,7 +116,7 @@ CASES = [
     # which the connection drops). The players take a second a move, so that the table rebuilt
     # after a reconnection is read before the next play comes.
     ("PigHandSession.WatchedHandIsShownToItsScore", [],
-     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "0.3"],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "0.5"],
       "received": {"602": 0, "611": 0, "622": 0}, "logged": {"hand-scored": [{}]}}),
     ("PigHandSession.DroppedMidTrickIsRestoredAndFinished", ["drop@play:18"],
      {"logins": 2, "seated": 2, "arg": "18",

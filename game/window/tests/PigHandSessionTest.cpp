@@ -155,21 +155,32 @@ protected:
         EXPECT_TRUE(m_boxes.empty());
     }
 
+    // From the deal on: a picture mid-hand once a trick shows cards (after its first two plays),
+    // the rest of the hand to its score (pictures named after shotPrefix), and the automatic
+    // plays my clock made.
+    void PlayOnToTheScore(const CScreenCapture& dealt, const std::string& shotPrefix,
+                          int autoPlays) {
+        ASSERT_TRUE(PumpMessagesUntil([&] { return PlaysShown() >= 2; }, 30000));
+        TakeMidHand(shotPrefix + "_mid_hand");
+        ExpectHandPlayedToItsScore(dealt, shotPrefix + "_scored");
+        EXPECT_EQ(Play().GetAutoPlayCount(), autoPlays);
+    }
+    // A picture once the area shows a card (what names it, for the failure).
+    CScreenCapture TakeWhenCardsIn(const std::string& shotName, const RECT& area,
+                                   const char* what) {
+        const CScreenCapture shot = CScreenCapture::TakeWhen(
+            shotName, [&](const CScreenCapture& s) { return HasWhiteSquare(s, area); });
+        EXPECT_TRUE(shot.IsValid()) << shot.Error();
+        EXPECT_TRUE(HasWhiteSquare(shot, area)) << what << " " << shot.PngPath();
+        return shot;
+    }
     // A picture once my hand (or the watched seat's) shows on the table.
     CScreenCapture TakeDealt(const std::string& shotName) {
-        const CScreenCapture shot = CScreenCapture::TakeWhen(
-            shotName, [&](const CScreenCapture& s) { return HasWhiteSquare(s, HandArea()); });
-        EXPECT_TRUE(shot.IsValid()) << shot.Error();
-        EXPECT_TRUE(HasWhiteSquare(shot, HandArea())) << "the hand's cards " << shot.PngPath();
-        return shot;
+        return TakeWhenCardsIn(shotName, HandArea(), "the hand's cards");
     }
     // A picture once the trick in the middle shows cards.
     CScreenCapture TakeMidHand(const std::string& shotName) {
-        const CScreenCapture shot = CScreenCapture::TakeWhen(
-            shotName, [&](const CScreenCapture& s) { return HasWhiteSquare(s, TrickArea()); });
-        EXPECT_TRUE(shot.IsValid()) << shot.Error();
-        EXPECT_TRUE(HasWhiteSquare(shot, TrickArea())) << "the trick's cards " << shot.PngPath();
-        return shot;
+        return TakeWhenCardsIn(shotName, TrickArea(), "the trick's cards");
     }
 
     RECT m_area = {};
@@ -195,10 +206,7 @@ TEST_F(PigHandSession, WatchedHandIsShownToItsScore) {
     const CScreenCapture dealt = TakeDealt("pig_watched_dealt");
     ASSERT_TRUE(dealt.IsValid());
 
-    ASSERT_TRUE(PumpMessagesUntil([&] { return PlaysShown() >= 2; }, 20000));
-    TakeMidHand("pig_watched_mid_hand");
-    ExpectHandPlayedToItsScore(dealt, "pig_watched_scored");
-    EXPECT_EQ(Play().GetAutoPlayCount(), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayOnToTheScore(dealt, "pig_watched", 0));
 }
 
 // The connection dropped right after play N of the hand (the row's argument): the client
@@ -269,10 +277,7 @@ TEST_F(PigHandSession, DroppedInTheExposePhaseIsRestoredAndFinished) {
     EXPECT_EQ(after.m_nRulesCount, 13);
     EXPECT_EQ(after, before);
 
-    ASSERT_TRUE(PumpMessagesUntil([&] { return PlaysShown() >= 2; }, 30000));
-    TakeMidHand("pig_drop_expose_mid_hand");
-    ExpectHandPlayedToItsScore(dealt, "pig_drop_expose_scored");
-    EXPECT_EQ(Play().GetAutoPlayCount(), 13);
+    ASSERT_NO_FATAL_FAILURE(PlayOnToTheScore(dealt, "pig_drop_expose", 13));
 }
 
 // The connection dropped right after the hand's start (641, my start mark still to give): the
@@ -286,8 +291,5 @@ TEST_F(PigHandSession, DroppedAtTheReadySignsIsRestoredAndFinished) {
     const CScreenCapture dealt = TakeDealt("pig_drop_ready_dealt");
     ASSERT_TRUE(dealt.IsValid());
 
-    ASSERT_TRUE(PumpMessagesUntil([&] { return PlaysShown() >= 2; }, 30000));
-    TakeMidHand("pig_drop_ready_mid_hand");
-    ExpectHandPlayedToItsScore(dealt, "pig_drop_ready_scored");
-    EXPECT_EQ(Play().GetAutoPlayCount(), 13);
+    ASSERT_NO_FATAL_FAILURE(PlayOnToTheScore(dealt, "pig_drop_ready", 13));
 }

@@ -34,9 +34,9 @@ struct CHandState {
     short m_nTrick = -1;
     short m_nNextPlayer = -1;
     short m_nBiggest = -1;
-    // The cards the rules accept as my play now, by wire code: the cards of the colour led that
-    // I hold (or all when leading or holding none), the exposed ones barred; none when it is
-    // not my turn to follow.
+    // The single cards the rules accept as my play now, by wire code. The rules judge the turn,
+    // the colour led, which colours my hand holds and the expose rule, not whether I hold the
+    // card itself, so this shows all of that at once.
     std::vector<int> m_legal;
 
     bool operator==(const CHandState& o) const {

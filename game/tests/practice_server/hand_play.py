@@ -78,8 +78,13 @@ class HandPlay:
             await self._changed.wait()
 
     async def _bot_pause(self):
+        """A player's time for a move. When the connection was gone meanwhile he takes his time
+        again from the reconnection on, so that the client has rebuilt its table from the
+        recovery body before his move comes."""
         await asyncio.sleep(self.bot_delay)
-        await self._until(lambda: self.table.connected)
+        while not self.table.connected:
+            await self._until(lambda: self.table.connected)
+            await asyncio.sleep(self.bot_delay)
 
     async def _run(self):
         try:

@@ -150,6 +150,33 @@ CASES = [
     # A skin reload with the variant library, and one that finds no library.
     ("SkinReloadSession.VariantLibraryRepaintsTheTableAndPanes", [], {"logins": 1, "seated": 1}),
     ("SkinReloadSession.FailedReloadKeepsEverything", [], {"logins": 1, "seated": 1}),
+    # Whole hands as a watcher and through the reconnections inside a hand ("arg": the play after
+    # which the connection drops). The players take a second a move, so that the table rebuilt
+    # after a reconnection is read before the next play comes.
+    ("PigHandSession.WatchedHandIsShownToItsScore", [],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "0.5"],
+      "received": {"602": 0, "611": 0, "622": 0}, "logged": {"hand-scored": [{}]}}),
+    ("PigHandSession.DroppedMidTrickIsRestoredAndFinished", ["drop@play:18"],
+     {"logins": 2, "seated": 2, "arg": "18",
+      "options": ["--hands", "1", "--bot-delay", "1", "--seed", "3"],
+      "received": {"602": 1, "611": 1, "622": 13},
+      "logged": {"recovered": [{"id": "647"}], "hand-scored": [{}]}}),
+    # The same with the turn mine after the drop: my clock plays into the closed connection. I
+    # expose the 10♣ (colour 1), and clubs are led without a clubs trick completed: the rule
+    # bars it while I hold other clubs.
+    ("PigHandSession.DroppedMidTrickIsRestoredAndFinished", ["drop@play:27"],
+     {"logins": 2, "seated": 2, "arg": "27 1",
+      "options": ["--hands", "1", "--bot-delay", "1", "--seed", "3"],
+      "received": {"602": 1, "611": 1, "622": 13},
+      "logged": {"recovered": [{"id": "647"}], "hand-scored": [{}]}}),
+    ("PigHandSession.DroppedInTheExposePhaseIsRestoredAndFinished", ["drop@expose"],
+     {"logins": 2, "seated": 2, "options": ["--hands", "1", "--bot-delay", "0.5", "--seed", "3"],
+      "received": {"602": 1, "611": 1, "622": 13},
+      "logged": {"recovered": [{"id": "643"}], "hand-scored": [{}]}}),
+    ("PigHandSession.DroppedAtTheReadySignsIsRestoredAndFinished", ["drop@ready"],
+     {"logins": 2, "seated": 2, "options": ["--hands", "1", "--bot-delay", "0.5", "--seed", "3"],
+      "received": {"602": 1, "611": 1, "622": 13},
+      "logged": {"recovered": [{"id": "641"}], "hand-scored": [{}]}}),
 ]
 
 CASE_TIMEOUT = 180

@@ -44,7 +44,6 @@ CASES = [
     ("ShortChatBodyIsDroppedAndTheSessionGoesOn", ["short-chat:0.5"], {"logins": 1, "seated": 1}),
     ("UnterminatedChatBodyIsShownCutAt399Bytes", ["unterminated-chat:0.5"], {"logins": 1, "seated": 1}),
     ("PersonListShowsTheFourPlayersAndItsMenu", [], {"logins": 1, "seated": 1}),
-    ("PickedMagicActionGoesOutOnceAHandHasStarted", [], {"seated": 1, "received": {"3040": 1}}),
     ("FourFailedAttemptsEndTheGame", None, {}),
     ("FailedConnectShowsTheConnectFailedNotice", None, {}),
     ("PlayTableSession.SeatsTheFourPlayers", [], {"logins": 1, "seated": 1}),
@@ -112,6 +111,24 @@ CASES = [
     ("TableLeaving.AnUnknownPersonsLeaveEndsTheTableNamingTheId", ["unknown-leave:0.5"],
      {"logins": 1, "logged": {"player-leave": []}}),
     ("TableLeaving.APlayerOffLineGetsTheRedLine", ["offline:0.5"], {"logins": 1, "seated": 1}),
+    # Magic actions in a hand the server deals (its players take a second a move, so the hand
+    # runs on while the case looks).
+    ("MagicActionSession.PickedActionPlaysOverTheReceiversSeatAndIsTold", [],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "1"],
+      "received": {"3040": 1},
+      "logged": {"magic-relayed": [{"type": "1", "item": "25", "receiver": "900001",
+                                    "kind": "0"}]}}),
+    ("MagicActionSession.NothingGoesOutBeforeAHandStarts", [],
+     {"logins": 1, "seated": 1, "received": {"3040": 0}, "logged": {"magic-relayed": []}}),
+    ("MagicActionSession.PlayersActionToEverybodyPlaysAtHisSeat", [],
+     {"logins": 1, "seated": 1,
+      "options": ["--hands", "1", "--bot-delay", "1", "--magic-action", "2:all:0:1:大家好",
+                  "--magic-delay", "4"],
+      "logged": {"magic-sent": [{"seat": "2", "type": "0", "item": "1", "receiver": "all"}]}}),
+    ("MagicActionSession.FaultyActionsPlayOnlyTheValidOne", ["magic-bad:4"],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "1"]}),
+    ("MagicActionSession.DefaultAvatarsShowAtTheFourSeats", [],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "1"]}),
 ]
 
 CASE_TIMEOUT = 180

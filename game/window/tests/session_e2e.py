@@ -297,6 +297,9 @@ def main():
     parser.add_argument("--keys", required=not listing)
     parser.add_argument("--skin", help="the default skin library, for the cases that draw cards")
     parser.add_argument("--case", help="run only the rows of this GoogleTest case")
+    parser.add_argument("--magic-client",
+                        help="the test program of the MagicActionSession cases (beside the "
+                             "table's images)")
     parser.add_argument("--list-cases", action="store_true",
                         help="print the GoogleTest case names, one a line, and end")
     args = parser.parse_args()
@@ -333,7 +336,9 @@ def main():
             else:
                 server = PracticeServer(args.server, args.keys, faults, expect.get("options", ()))
                 port = server.port
-            ok, output = run_client(args.client, case, port, args.keys, args.skin, expect.get("arg"))
+            magic = case.startswith("MagicActionSession.") and args.magic_client
+            client = args.magic_client if magic else args.client
+            ok, output = run_client(client, case, port, args.keys, args.skin, expect.get("arg"))
             problems = []
             if server is not None:
                 server.stop()

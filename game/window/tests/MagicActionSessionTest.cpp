@@ -40,21 +40,9 @@ POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bo
 
 RECT Around(POINT p, int half) { return RECT{p.x - half, p.y - half, p.x + half, p.y + half}; }
 
-// Moves the cursor to a screen point and clicks there, through the system's input queue as a
-// person's click comes.
-void ClickAt(POINT at) {
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = (at.x * 65535 + (w - 1) / 2) / (w - 1);
-        input.mi.dy = (at.y * 65535 + (h - 1) / 2) / (h - 1);
-        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-    }
-    inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-    EXPECT_EQ(SendInput(3, inputs, sizeof(INPUT)), 3u);
+// A person's click at a screen point, and a moment for the windows to take it.
+void Click(POINT at) {
+    EXPECT_TRUE(ClickAt(at));
     PumpMessagesUntil([] { return false; }, 150);
 }
 
@@ -188,17 +176,16 @@ TEST_F(MagicActionSession, PickedActionPlaysOverTheReceiversSeatAndIsTold) {
     ASSERT_TRUE(PumpMessagesUntil([&] { return IsWindowVisible(bar) != FALSE; }, 5000));
     const RECT barRect = ScreenRectOf(bar);
     const int cell = (barRect.bottom - barRect.top) / kControlBarCells;
-    ClickAt(POINT{(barRect.left + barRect.right) / 2,
-                  barRect.top + cell * (kControlBarCells - 1) + cell / 2});
+    Click(POINT{(barRect.left + barRect.right) / 2,
+                barRect.top + cell * (kControlBarCells - 1) + cell / 2});
     ASSERT_TRUE(PumpMessagesUntil([&] { return IsWindowVisible(picker->GetHwnd()) != FALSE; }))
         << "the control bar's button opens the picker";
     EXPECT_FALSE(IsWindowVisible(word->GetHwnd()));
 
     const RECT pages = ScreenRectOf(picker->GetPageButtons().GetHwnd());
-    ClickAt(
-        POINT{pages.left + kPageCellWidth + kPageCellWidth / 2, (pages.top + pages.bottom) / 2});
+    Click(POINT{pages.left + kPageCellWidth + kPageCellWidth / 2, (pages.top + pages.bottom) / 2});
     const RECT grid = ScreenRectOf(picker->GetPreview().GetHwnd());
-    ClickAt(POINT{grid.left + kCell / 2, grid.top + kCell / 2});
+    Click(POINT{grid.left + kCell / 2, grid.top + kCell / 2});
     ASSERT_TRUE(PumpMessagesUntil([&] { return IsWindowVisible(word->GetHwnd()) != FALSE; }))
         << "a preview opens the word dialog";
     const CActionItem* beer = Driver()->GetActions().GetItems()[24];
@@ -211,7 +198,7 @@ TEST_F(MagicActionSession, PickedActionPlaysOverTheReceiversSeatAndIsTold) {
     ASSERT_NE(entry, CB_ERR);
     SendMessageA(receivers, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
     const HWND words = GetDlgItem(word->GetHwnd(), IDC_WORDS);
-    ClickAt(Centre(ScreenRectOf(words)));
+    Click(Centre(ScreenRectOf(words)));
     // Latin words: Wine's keyboard input reaches the ANSI edit in the keyboard layout's code
     // page, which is not 936 here, so typed Chinese arrives as '?'.
     TypeText(L"  hello 123 ");
@@ -245,7 +232,7 @@ TEST_F(MagicActionSession, PickedActionPlaysOverTheReceiversSeatAndIsTold) {
     EXPECT_EQ(wordShot.CountOtherThan(wordPanel, kPanel), 0) << wordPng;
     EXPECT_GT(wordShot.CountOtherThan(headline, kPanel), 20) << "its headline " << wordPng;
 
-    ClickAt(Centre(ScreenRectOf(GetDlgItem(word->GetHwnd(), IDC_SEND))));
+    Click(Centre(ScreenRectOf(GetDlgItem(word->GetHwnd(), IDC_SEND))));
     EXPECT_TRUE(PumpMessagesUntil([&] {
         return !IsWindowVisible(word->GetHwnd()) && !IsWindowVisible(picker->GetHwnd());
     })) << "发送 hides both dialogs";

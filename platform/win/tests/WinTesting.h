@@ -13,6 +13,9 @@
 bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // Handles the messages that are queued now.
 void PumpPendingMessages();
+// Moves the cursor to a screen point and presses and releases a mouse button there, through the
+// system's input queue as a person's click comes; false when the system took not all of it.
+bool ClickAt(POINT at, bool right = false);
 
 // A picture's pixels, top row first, as the tests compare them at spots.
 class CPixelGrid {

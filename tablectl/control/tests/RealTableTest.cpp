@@ -36,24 +36,6 @@ LONG_PTR Handle(const CBitmap& bitmap) { return reinterpret_cast<LONG_PTR>(bitma
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-// Moves the cursor to a screen point and presses and releases a mouse button there, through the
-// system's input queue as a person's click comes.
-void ClickAt(POINT at, bool right = false) {
-    const int w = GetSystemMetrics(SM_CXSCREEN);
-    const int h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = (at.x * 65535 + (w - 1) / 2) / (w - 1);
-        input.mi.dy = (at.y * 65535 + (h - 1) / 2) / (h - 1);
-        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-    }
-    inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-    inputs[1].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    ASSERT_EQ(SendInput(3, inputs, sizeof(INPUT)), 3u);
-}
-
 // The control as the game hosts it: a host window at the screen's top left, the control made in
 // it at an empty rectangle with the module's own table, the table driver's set-up steps in their
 // order (colour, table and image folder, clock, card sheets, layout, pattern, advertisement, hand
@@ -120,12 +102,12 @@ public:
     // until `events` events have fired in all, or a few seconds pass.
     void ClickInWindow(POINT point, size_t events, bool right = false) {
         ClientToScreen(Window(), &point);
-        ClickAt(point, right);
+        ASSERT_TRUE(ClickAt(point, right));
         PumpMessagesUntil([&] { return fired.size() >= events; }, events ? 3000 : 300);
     }
     // Clicks the middle of a dialog item where the screen shows it.
     void ClickItem(UINT id, size_t events) {
-        ClickAt(Centre(ScreenRectOf(Item(id))));
+        ASSERT_TRUE(ClickAt(Centre(ScreenRectOf(Item(id)))));
         PumpMessagesUntil([&] { return fired.size() >= events; }, events ? 3000 : 300);
     }
 
@@ -414,7 +396,8 @@ TEST(RealTableInput, ClicksAtScreenPointsFireTheirEventsWithTheirArguments) {
              const RECT bar = ScreenRectOf(g.Item(IDC_CONTROLBAR));
              const int cell = (bar.bottom - bar.top) / 3;
              for (int i = 0; i < 3; ++i) {
-                 ClickAt(POINT{(bar.left + bar.right) / 2, bar.top + cell * i + cell / 2});
+                 ASSERT_TRUE(
+                     ClickAt(POINT{(bar.left + bar.right) / 2, bar.top + cell * i + cell / 2}));
                  PumpMessagesUntil([&] { return !g.fired.empty(); }, i < 2 ? 300 : 3000);
              }
          },

@@ -221,9 +221,10 @@ TEST_F(MagicActionSession, PickedActionPlaysOverTheReceiversSeatAndIsTold) {
     EXPECT_EQ(shown.CountOtherThan(panel, kPanel), 0) << "the panel " << shown.PngPath();
     EXPECT_EQ(shown.CountOtherThan(preview, kBeerFace), 0) << "啤酒's preview " << shown.PngPath();
     EXPECT_EQ(shown.CountOtherThan(line, kGridLine), 0) << "the grid's line " << shown.PngPath();
-    // The word dialog as it paints itself: under Wine on this table its window stays black in
-    // the X display's picture although it paints (see the report of this case), so its own
-    // picture is taken (WM_PRINTCLIENT) and kept beside the display's.
+    // The word dialog as it paints itself: under Wine, a top-level window shown at this point
+    // of the case (the word dialog, even a plain static pop-up) stays black in the X display's
+    // picture although it paints, so its own picture is taken (WM_PRINTCLIENT) and kept beside
+    // the display's.
     const CCapture wordShot(word->GetHwnd());
     const std::string wordPng = ScreenCaptureFolder() + "\\magic_action_session_word.png";
     EXPECT_TRUE(wordShot.WritePng(wordPng)) << wordPng;

@@ -202,8 +202,6 @@ public:
     const CPartialRecord& GetPartialRecord() const { return m_partial; }
     // A hand has started at this table.
     bool IsGameStarted() const { return m_playTable.IsGameStarted(); }
-    // Until the game's messages mark it: tests start a game by hand (the hand flow's first deal).
-    void SetGameStarted() { m_playTable.MarkHandStarted(); }
 
     // Leaving, exit requests and their answers (the leave dialog and the exit question use it).
     CTableLeave& GetLeave() { return m_leave; }

@@ -25,8 +25,6 @@ constexpr RECT kCorner = {1, 2, 12, 30};
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-void ClickAt(POINT at) { ASSERT_TRUE(ClickAtScreenPoint(at)); }
-
 // A card shown on the display: which, and its top left.
 struct SShownCard {
     card c;
@@ -120,7 +118,7 @@ protected:
     void ClickItem(int id) {
         const RECT r = ScreenRectOf(TableItem(id));
         ASSERT_GT(r.right - r.left, 0) << "item " << id << " has no size";
-        ClickAt(Centre(r));
+        ASSERT_TRUE(ClickAt(Centre(r)));
     }
     // Whose turn it is, as a person at the table follows it: the seat after the last play, or
     // once the next trick has started (the rules count it) the last trick's winner, and the
@@ -165,7 +163,7 @@ protected:
         }
         ASSERT_NE(chosen, nullptr) << "the rules let me play none of my cards";
         const int before = MyPlays();
-        ClickAt(POINT{chosen->at.x + 6, chosen->at.y + 70});
+        ASSERT_TRUE(ClickAt(POINT{chosen->at.x + 6, chosen->at.y + 70}));
         ASSERT_TRUE(PumpMessagesUntil([&] { return IsClickable(IDC_SEND); }, 10000))
             << "出牌 lights for " << chosen->c.m_nColor << "/" << chosen->c.m_nValue;
         ClickItem(IDC_SEND);

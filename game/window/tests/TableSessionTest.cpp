@@ -7,7 +7,6 @@
 #include <winsock2.h>  // before any header that brings in windows.h
 
 #include "ActionSelectDlg.h"
-#include "ActionWordDlg.h"
 #include "ControlContainer.h"
 #include "EventRouter.h"
 #include "ExitTimerDialog.h"
@@ -16,6 +15,7 @@
 #include "LeaveTexts.h"
 #include "MagicActionIds.h"
 #include "TableLeavingFixture.h"
+#include "TableLeaveActions.h"
 #include "TableSessionFixture.h"
 #include "TableWndHost.h"
 #include "WidgetMessages.h"
@@ -481,41 +481,6 @@ TEST_F(TableSession, PersonListShowsTheFourPlayersAndItsMenu) {
     // Four rows only: a click below them selects nobody.
     SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 5 * kRow + kRow / 2));
     EXPECT_STREQ(m_table->GetSelectedPerson()->username, "practice3");
-}
-
-// An action picked in the grid and sent from the word dialog to 练习甲 goes out as one 3040 once
-// a hand has started at the table, never before (the server counts the frames).
-TEST_F(TableSession, PickedMagicActionGoesOutOnceAHandHasStarted) {
-    AddPracticePlayers();
-    StartTable();
-    ASSERT_TRUE(WaitSeated(1, 15000));
-    COrvPokeVelmotImp* driver = Driver();
-    ASSERT_FALSE(driver->GetActions().GetItems().empty()) << "the default catalogue is missing";
-    CActionSelectDlg* picker = driver->GetActionSelectDlg();
-    CActionWordDlg* word = driver->GetActionWordDlg();
-    ASSERT_TRUE(picker != nullptr && word != nullptr && word->GetHwnd() != nullptr);
-    auto sendToPractice1 = [&] {
-        driver->ShowActionPicker(m_table->GetHwnd());
-        const HWND grid = picker->GetPreview().GetHwnd();
-        SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-        SendMessageA(grid, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-        ASSERT_TRUE(IsWindowVisible(word->GetHwnd()));
-        const HWND box = GetDlgItem(word->GetHwnd(), IDC_RECEIVER);
-        const LRESULT entry = SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                           reinterpret_cast<LPARAM>("练习甲(practice1)"));
-        ASSERT_NE(entry, CB_ERR);
-        SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
-        SetDlgItemTextA(word->GetHwnd(), IDC_WORDS, "  你好  ");
-        SendMessageA(GetDlgItem(word->GetHwnd(), IDC_SEND), BM_CLICK, 0, 0);
-        EXPECT_FALSE(IsWindowVisible(word->GetHwnd()));
-    };
-    sendToPractice1();  // no hand has started: nothing goes out
-    EXPECT_TRUE(IsWindowVisible(picker->GetHwnd()));
-    driver->SetGameStarted();
-    sendToPractice1();
-    EXPECT_FALSE(IsWindowVisible(picker->GetHwnd())) << "sending hides the choice too";
-    // Time for the frame to reach the server before the case ends.
-    PumpMessagesUntil([] { return false; }, 1500);
 }
 
 // Leaving and exit requests: the leave dialog over the running table, the exit question, and what

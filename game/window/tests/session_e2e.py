@@ -44,7 +44,6 @@ CASES = [
     ("ShortChatBodyIsDroppedAndTheSessionGoesOn", ["short-chat:0.5"], {"logins": 1, "seated": 1}),
     ("UnterminatedChatBodyIsShownCutAt399Bytes", ["unterminated-chat:0.5"], {"logins": 1, "seated": 1}),
     ("PersonListShowsTheFourPlayersAndItsMenu", [], {"logins": 1, "seated": 1}),
-    ("PickedMagicActionGoesOutOnceAHandHasStarted", [], {"seated": 1, "received": {"3040": 1}}),
     ("FourFailedAttemptsEndTheGame", None, {}),
     ("FailedConnectShowsTheConnectFailedNotice", None, {}),
     ("PlayTableSession.SeatsTheFourPlayers", [], {"logins": 1, "seated": 1}),
@@ -177,6 +176,24 @@ CASES = [
      {"logins": 2, "seated": 2, "options": ["--hands", "1", "--bot-delay", "0.5", "--seed", "3"],
       "received": {"602": 1, "611": 1, "622": 13},
       "logged": {"recovered": [{"id": "641"}], "hand-scored": [{}]}}),
+    # Magic actions in a hand the server deals (its players take a second a move, so the hand
+    # runs on while the case looks).
+    ("MagicActionSession.PickedActionPlaysOverTheReceiversSeatAndIsTold", [],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "1"],
+      "received": {"3040": 1},
+      "logged": {"magic-relayed": [{"type": "1", "item": "25", "receiver": "900001",
+                                    "kind": "0"}]}}),
+    ("MagicActionSession.NothingGoesOutBeforeAHandStarts", [],
+     {"logins": 1, "seated": 1, "received": {"3040": 0}, "logged": {"magic-relayed": []}}),
+    ("MagicActionSession.PlayersActionToEverybodyPlaysAtHisSeat", [],
+     {"logins": 1, "seated": 1,
+      "options": ["--hands", "1", "--bot-delay", "1", "--magic-action", "2:all:0:1:大家好",
+                  "--magic-delay", "4"],
+      "logged": {"magic-sent": [{"seat": "2", "type": "0", "item": "1", "receiver": "all"}]}}),
+    ("MagicActionSession.FaultyActionsPlayOnlyTheValidOne", ["magic-bad:4"],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "1"]}),
+    ("MagicActionSession.DefaultAvatarsShowAtTheFourSeats", [],
+     {"logins": 1, "seated": 1, "options": ["--hands", "1", "--bot-delay", "1"]}),
 ]
 
 CASE_TIMEOUT = 180
@@ -360,6 +377,9 @@ def main():
     parser.add_argument("--keys", required=not listing)
     parser.add_argument("--skin", help="the default skin library, for the cases that draw cards")
     parser.add_argument("--case", help="run only the rows of this GoogleTest case")
+    parser.add_argument("--magic-client",
+                        help="the test program of the MagicActionSession cases (beside the "
+                             "table's images)")
     parser.add_argument("--list-cases", action="store_true",
                         help="print the GoogleTest case names, one a line, and end")
     args = parser.parse_args()
@@ -396,7 +416,9 @@ def main():
             else:
                 server = PracticeServer(args.server, args.keys, faults, expect.get("options", ()))
                 port = server.port
-            ok, output = run_client(args.client, case, port, args.keys, args.skin, expect.get("arg"))
+            magic = case.startswith("MagicActionSession.") and args.magic_client
+            client = args.magic_client if magic else args.client
+            ok, output = run_client(client, case, port, args.keys, args.skin, expect.get("arg"))
             problems = []
             if server is not None:
                 server.stop()

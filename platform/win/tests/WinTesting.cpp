@@ -57,6 +57,22 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     return true;
 }
 
+bool ClickAt(POINT at, bool right) {
+    const int w = GetSystemMetrics(SM_CXSCREEN);
+    const int h = GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = (at.x * 65535 + (w - 1) / 2) / (w - 1);
+        input.mi.dy = (at.y * 65535 + (h - 1) / 2) / (h - 1);
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+    }
+    inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+    inputs[1].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    return SendInput(3, inputs, sizeof(INPUT)) == 3u;
+}
+
 CCapture::CCapture(HWND window, UINT flags)
     : CCapture(ClientSize(window).cx, ClientSize(window).cy, [&](HDC memory) {
           // A colour no face uses, so that unpainted pixels show.
@@ -247,22 +263,6 @@ std::string PathBesideTestProgram(const std::string& relative) {
     std::string tail = relative;
     std::replace(tail.begin(), tail.end(), '/', '\\');
     return tail.empty() ? folder : folder + "\\" + tail;
-}
-
-bool ClickAtScreenPoint(POINT at, bool right) {
-    const int w = GetSystemMetrics(SM_CXSCREEN);
-    const int h = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = (at.x * 65535 + (w - 1) / 2) / (w - 1);
-        input.mi.dy = (at.y * 65535 + (h - 1) / 2) / (h - 1);
-        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
-    }
-    inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
-    inputs[1].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags |= right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    return SendInput(3, inputs, sizeof(INPUT)) == 3;
 }
 
 bool IsMostlyNear(const CPixelGrid& grid, const RECT& area, COLORREF colour, int tolerance) {

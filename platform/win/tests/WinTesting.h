@@ -13,6 +13,9 @@
 bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // Handles the messages that are queued now.
 void PumpPendingMessages();
+// Moves the cursor to a screen point and presses and releases a mouse button there, through the
+// system's input queue as a person's click comes; false when the system took not all of it.
+bool ClickAt(POINT at, bool right = false);
 
 // A picture's pixels, top row first, as the tests compare them at spots.
 class CPixelGrid {
@@ -81,9 +84,6 @@ std::string MakeTestFolder(const std::string& ansiName);
 // A path relative to the test program's folder ('/' read as '\\'): how tests find the files the
 // build puts beside them.
 std::string PathBesideTestProgram(const std::string& relative);
-// Moves the cursor to a screen point and presses and releases a mouse button there, through the
-// system's input queue as a person's click comes; false when the input was not taken.
-bool ClickAtScreenPoint(POINT at, bool right = false);
 // Whether nearly every pixel of the area (all but one in twenty) lies within tolerance of the
 // colour in each channel: a grained picture around one colour, such as a table's felt.
 bool IsMostlyNear(const CPixelGrid& grid, const RECT& area, COLORREF colour, int tolerance);

@@ -36,8 +36,6 @@ LONG_PTR Handle(const CBitmap& bitmap) { return reinterpret_cast<LONG_PTR>(bitma
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-void ClickAt(POINT at, bool right = false) { ASSERT_TRUE(ClickAtScreenPoint(at, right)); }
-
 // The control as the game hosts it: a host window at the screen's top left, the control made in
 // it at an empty rectangle with the module's own table, the table driver's set-up steps in their
 // order (colour, table and image folder, clock, card sheets, layout, pattern, advertisement, hand
@@ -104,12 +102,12 @@ public:
     // until `events` events have fired in all, or a few seconds pass.
     void ClickInWindow(POINT point, size_t events, bool right = false) {
         ClientToScreen(Window(), &point);
-        ClickAt(point, right);
+        ASSERT_TRUE(ClickAt(point, right));
         PumpMessagesUntil([&] { return fired.size() >= events; }, events ? 3000 : 300);
     }
     // Clicks the middle of a dialog item where the screen shows it.
     void ClickItem(UINT id, size_t events) {
-        ClickAt(Centre(ScreenRectOf(Item(id))));
+        ASSERT_TRUE(ClickAt(Centre(ScreenRectOf(Item(id)))));
         PumpMessagesUntil([&] { return fired.size() >= events; }, events ? 3000 : 300);
     }
 
@@ -398,7 +396,8 @@ TEST(RealTableInput, ClicksAtScreenPointsFireTheirEventsWithTheirArguments) {
              const RECT bar = ScreenRectOf(g.Item(IDC_CONTROLBAR));
              const int cell = (bar.bottom - bar.top) / 3;
              for (int i = 0; i < 3; ++i) {
-                 ClickAt(POINT{(bar.left + bar.right) / 2, bar.top + cell * i + cell / 2});
+                 ASSERT_TRUE(
+                     ClickAt(POINT{(bar.left + bar.right) / 2, bar.top + cell * i + cell / 2}));
                  PumpMessagesUntil([&] { return !g.fired.empty(); }, i < 2 ? 300 : 3000);
              }
          },

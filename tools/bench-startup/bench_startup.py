@@ -67,12 +67,14 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
-def start_server(args):
+def start_server(args, options=()):
+    """The practice server with the keys beside the game program; options go after the fixed
+    ones (a later option wins)."""
     keys = os.path.join(os.path.dirname(args.game), "protocol.ini")
     events = open(os.path.join(args.work, "server.events"), "w")
     server = subprocess.Popen([sys.executable, args.server, "--keys", keys, "--port", "0",
                                "--max-run-time", "3600", "--idle-timeout", "300",
-                               "--max-connections", "1000"],
+                               "--max-connections", "1000", *options],
                               stdout=events, stderr=open(os.path.join(args.work, "server.log"), "w"))
     for _ in range(100):
         with open(events.name) as lines:

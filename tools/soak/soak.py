@@ -189,6 +189,10 @@ def main():
                 status = 1
                 break
             time.sleep(0.2)
+    except KeyboardInterrupt:  # Ctrl+C: the figures so far, judged as they stand
+        events.poll()
+        print("soak: stopped after %d hands" % events.count("hand-scored"))
+        status = 1
     finally:
         if not samples or samples[-1][0] != events.count("hand-scored"):
             if lobby.poll() is None and events.count("hand-scored"):

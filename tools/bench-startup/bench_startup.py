@@ -126,17 +126,23 @@ def round_bare(display, args):
     return painted - started
 
 
-def game_pid(game):
+def game_pid(game, prefix=None):
     """This build's game program (the largest process naming it: Wine's loader does too; other
-    trees' game programs on the machine are not ours)."""
+    trees' game programs on the machine are not ours); with prefix, only one of that Wine
+    prefix (the same build may run in other prefixes, e.g. its tests')."""
     name = windows_path(game).lower().encode()
     found = []
     for entry in os.listdir("/proc"):
         if entry.isdigit():
             try:
                 with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
-                    if name in cmdline.read().lower():
-                        found.append((resident_kib(int(entry)), int(entry)))
+                    if name not in cmdline.read().lower():
+                        continue
+                if prefix is not None:
+                    with open("/proc/%s/environ" % entry, "rb") as environ:
+                        if ("WINEPREFIX=%s" % prefix).encode() not in environ.read().split(b"\0"):
+                            continue
+                found.append((resident_kib(int(entry)), int(entry)))
             except OSError:
                 pass
     return max(found)[1] if found else None

@@ -66,7 +66,7 @@ HOST_STATUS = {"RssAnon:": "private_kib", "VmSize:": "virtual_kib"}
 def measure(args):
     """The probe's fields (Windows' view), completed from the host's /proc of the process."""
     fields = dict(item.split("=", 1) for item in probe(args, "measure").split() if "=" in item)
-    pid = game_pid(args.game)
+    pid = game_pid(args.game, os.environ["WINEPREFIX"])
     if pid:
         with open("/proc/%d/status" % pid) as status:
             for line in status:

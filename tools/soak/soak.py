@@ -105,11 +105,14 @@ def row(hands, fields, cpu_per_play):
 
 
 def flatness(samples):
-    """Lines saying, for each figure, its change from the first sample to the last."""
+    """Lines saying, for each figure, its change from the baseline to the last sample: the
+    second sample, once the first hands have warmed Wine's caches and heaps up, when there are
+    three or more."""
     if len(samples) < 2:
         return ["too few samples to judge flatness"], True
-    first, last = samples[0][1], samples[-1][1]
-    lines, flat = [], True
+    base = samples[1] if len(samples) >= 3 else samples[0]
+    first, last = base[1], samples[-1][1]
+    lines, flat = ["from hand %d to hand %d:" % (base[0], samples[-1][0])], True
     for name, limit in (("private_kib", FLAT_MEMORY_KIB), ("working_set_kib", FLAT_MEMORY_KIB),
                         ("virtual_kib", FLAT_ADDRESS_SPACE_KIB), ("gdi", FLAT_HANDLES),
                         ("user_api", FLAT_HANDLES), ("windows", FLAT_HANDLES)):

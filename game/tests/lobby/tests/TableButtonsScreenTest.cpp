@@ -11,22 +11,11 @@ constexpr int kSendButtonId = 106;  // 出牌, shown (disabled) from the table's
 constexpr LONG kSmallestButton = 16;
 
 HWND FindButton(HWND parent, int id) {
-    struct SSearch {
-        int id;
-        HWND found;
-    } search = {id, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<SSearch*>(param);
-            char name[16] = {};
-            GetClassNameA(window, name, sizeof name);
-            if (GetDlgCtrlID(window) != s->id || lstrcmpiA(name, "Button") != 0) return TRUE;
-            s->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindChildWindow(parent, [id](HWND window) {
+        char name[16] = {};
+        GetClassNameA(window, name, sizeof name);
+        return GetDlgCtrlID(window) == id && lstrcmpiA(name, "Button") == 0;
+    });
 }
 
 using TableButtonsScreenTest = CGameServerTest;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the client against the practice server on this machine: installs what is missing, builds
 # the Windows tree, prepares its own Wine prefix, registers the game program and its controls,
-# starts the practice server and the test lobby, and the game program connects and logs in.
+# starts the practice server and the test lobby, and the game program connects, logs in and is
+# dealt hands that the person at the table plays (the README says how).
 # Ctrl+C (or closing the game window) stops everything it started.
 #   [JOBS=N] [PRACTICE_SERVER_OPTIONS="..."] ./run.sh
 #   (JOBS: build jobs, default all cores; PRACTICE_SERVER_OPTIONS: extra practice server options)
@@ -46,14 +47,8 @@ say "1/6 checking the build tools (tools/setup.sh; may ask for sudo on a fresh m
 tools/setup.sh
 
 say "2/6 building the Windows tree in build/win"
-mkdir -p build "$run_dir"
-if [ ! -f build/win/build.ninja ]; then
-  cmake -S . -B build/win -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE=cmake/mingw64.cmake \
-    -DCMAKE_BUILD_TYPE=Release >"$run_dir/configure.log" 2>&1 ||
-    { cat "$run_dir/configure.log"; exit 1; }
-fi
-cmake --build build/win -j "$jobs" --target TarvekGame tarvek OrvSock Sembra movieplayer roomcontrols TestLobby game_test_files \
-  >"$run_dir/build.log" 2>&1 || { tail -n 40 "$run_dir/build.log"; exit 1; }
+tools/build-win.sh "$run_dir" "$jobs" TarvekGame tarvek OrvSock Sembra movieplayer roomcontrols \
+  TestLobby game_test_files
 
 # Code page 936 needs the locale itself; no Mono or Gecko download prompts.
 export LC_ALL=zh_CN.UTF-8
@@ -99,10 +94,12 @@ wine regsvr32 /s "$root/build/win/standins/roomcontrols/roomcontrols.dll" </dev/
 say "5/6 writing the practice keys beside the game program and starting the practice server"
 cp game/tests/lobby/protocol.ini "$keys"
 : >"$run_dir/server.events"
-# PRACTICE_SERVER_OPTIONS adds options of the practice server (its README), e.g. "--hands 5".
+# Hands for a whole evening, the players taking a second a move so that a person can follow.
+# PRACTICE_SERVER_OPTIONS adds options of the practice server (its README); a later option
+# wins, e.g. "--hands 0" deals none, "--bot-delay 3" slows the players.
 # shellcheck disable=SC2086
 python3 game/tests/practice_server/practice_server.py --keys "$keys" --port 0 \
-  --max-run-time 86400 --idle-timeout 120 ${PRACTICE_SERVER_OPTIONS:-} \
+  --max-run-time 86400 --idle-timeout 120 --hands 1000 --bot-delay 1 ${PRACTICE_SERVER_OPTIONS:-} \
   >"$run_dir/server.events" 2>"$run_dir/server.log" &
 server_pid=$!
 port=""
@@ -126,12 +123,18 @@ tail -n +1 -f --pid="$server_pid" "$run_dir/server.events" | while read -r kind 
     disconnected) say "server: the connection closed ($rest)" ;;
     violation) say "server: the client broke the protocol ($rest)" ;;
     all-ready) say "server: all four seats are ready" ;;
+    hand-start) say "server: hand ${rest#hand=} begins: press 开始 at the table" ;;
+    dealt) say "server: the cards are dealt" ;;
+    hand-scored) say "server: the hand is scored ($rest)" ;;
+    table-ended) say "server: all hands played, the table ends" ;;
   esac
 done &
 events_pid=$!
 
 say "6/6 starting the test lobby, which starts the game program and shows its window"
-say "    the game stays connected (keep-alive every 30 s) until you stop it:"
+say "    press 开始 for each hand; on your turn click one of your cards, then 出牌 (or the right"
+say "    mouse button); when your clock runs out it plays for you (README: Commands, ./run.sh)."
+say "    The game stays connected until you stop it:"
 say "    press Ctrl+C here (or close the game window) to stop everything"
 wine "$root/build/win/game/tests/lobby/TestLobby.exe" --host 127.0.0.1 --port "$port" \
   --log "$(winepath -w "$run_dir/lobby.log" 2>/dev/null)" </dev/null >"$run_dir/lobby.out" 2>&1 &

@@ -75,7 +75,7 @@ void CPlayTable::InitTableControl() {
     table.InitTable_Avact(s.m_nSeatNum, s.m_bPlayer ? 1 : 0, 1, s.m_sProgramFolder.c_str());
     table.SetSubType(s.m_nSubType);
     // Rule: a time per play of 0 or less is not passed; the control keeps its own.
-    if (s.m_nPlayTime > 0) table.SetTimerOut(1000, s.m_nPlayTime);
+    if (s.m_nPlayTime > 0) table.SetTimerOut(s.m_nClockStepMs, s.m_nPlayTime);
     table.SetCardBitmap(s.m_hCardsLarge, s.m_hCardsBack);
     table.InitPoke(13, 15, 25, 0, s.m_nBkColour);
     table.SetBkBitmap(s.m_hTableBk);

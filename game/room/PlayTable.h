@@ -63,6 +63,7 @@ struct CPlayTableSetup {
     std::string m_sAdvUrl;
     std::string m_sProgramFolder;
     std::string m_sResourcePath;  // the lobby's resource file (SetDllFileName)
+    long m_nClockStepMs = 1000;   // one step of the play clock: m_nPlayTime steps a play
 };
 
 class CPlayTable : private IInvalidValueNotice {

@@ -18,3 +18,7 @@ constexpr unsigned kTableWindowId = 0x8100;
 // Timers kept by their windows; every other id goes to the table driver.
 constexpr unsigned kTimerAdvertPage = 230;  // table window: the advertisement page, once
 constexpr unsigned kTimerJoinTeam = 220;    // main frame: the join-team question's minute
+
+// Not a window timer: the step of the table control's play clock (one second shipped) under
+// the table window's period hook, so that a test can run my clock faster.
+constexpr unsigned kPeriodPlayClockStep = 1000;

@@ -7,7 +7,8 @@
 #include <string>
 
 // When this environment variable is set, the table window arms the listed timers with the given
-// periods instead of the shipped ones; unset (as in every installation), nothing changes.
+// periods instead of the shipped ones (id 1000, kPeriodPlayClockStep, is the step of the play
+// clock); unset (as in every installation), nothing changes.
 constexpr const char* kTimerPeriodsVariable = "TARVEK_GAME_TIMER_PERIODS";
 
 // Timer id -> period in milliseconds.

@@ -3,8 +3,7 @@
 
 void CTableTimers::SetTimer(unsigned id, unsigned period) {
     if (m_window == nullptr) return;
-    const unsigned armed = m_hook ? m_hook(id, period) : period;
-    ::SetTimer(m_window, id, armed, nullptr);
+    ::SetTimer(m_window, id, Period(id, period), nullptr);
 }
 
 void CTableTimers::KillTimer(unsigned id) {

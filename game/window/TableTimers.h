@@ -19,6 +19,10 @@ public:
 
     void SetWindow(HWND window) { m_window = window; }
     void SetPeriodHook(CTimerPeriodHook hook) { m_hook = std::move(hook); }
+    // The period the hook gives id (period itself without a hook).
+    unsigned Period(unsigned id, unsigned period) const {
+        return m_hook ? m_hook(id, period) : period;
+    }
 
     // Setting a running timer restarts it with the new period.
     void SetTimer(unsigned id, unsigned period) override;

@@ -222,6 +222,8 @@ CPlayTableSetup CTableWnd::MakePlayTableSetup() const {
     const size_t slash = folder.rfind('\\');
     setup.m_sProgramFolder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
     setup.m_sResourcePath = m_app.m_sDllFileName;
+    setup.m_nClockStepMs = static_cast<long>(
+        m_timers.Period(kPeriodPlayClockStep, static_cast<unsigned>(setup.m_nClockStepMs)));
     return setup;
 }
 

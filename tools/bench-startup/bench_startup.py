@@ -67,12 +67,14 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
-def start_server(args):
+def start_server(args, options=()):
+    """The practice server with the keys beside the game program; options go after the fixed
+    ones (a later option wins)."""
     keys = os.path.join(os.path.dirname(args.game), "protocol.ini")
     events = open(os.path.join(args.work, "server.events"), "w")
     server = subprocess.Popen([sys.executable, args.server, "--keys", keys, "--port", "0",
                                "--max-run-time", "3600", "--idle-timeout", "300",
-                               "--max-connections", "1000"],
+                               "--max-connections", "1000", *options],
                               stdout=events, stderr=open(os.path.join(args.work, "server.log"), "w"))
     for _ in range(100):
         with open(events.name) as lines:
@@ -124,17 +126,23 @@ def round_bare(display, args):
     return painted - started
 
 
-def game_pid(game):
+def game_pid(game, prefix=None):
     """This build's game program (the largest process naming it: Wine's loader does too; other
-    trees' game programs on the machine are not ours)."""
+    trees' game programs on the machine are not ours); with prefix, only one of that Wine
+    prefix (the same build may run in other prefixes, e.g. its tests')."""
     name = windows_path(game).lower().encode()
     found = []
     for entry in os.listdir("/proc"):
         if entry.isdigit():
             try:
                 with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
-                    if name in cmdline.read().lower():
-                        found.append((resident_kib(int(entry)), int(entry)))
+                    if name not in cmdline.read().lower():
+                        continue
+                if prefix is not None:
+                    with open("/proc/%s/environ" % entry, "rb") as environ:
+                        if ("WINEPREFIX=%s" % prefix).encode() not in environ.read().split(b"\0"):
+                            continue
+                found.append((resident_kib(int(entry)), int(entry)))
             except OSError:
                 pass
     return max(found)[1] if found else None

@@ -77,9 +77,13 @@ PERSON MakePerson(uint32_t id, const std::string& userName, const std::string& n
 
 CLobbyScenario DefaultScenario() {
     CLobbyScenario s;
-    s.persons = {MakePerson(1001, "张三", "小张", 0, 4), MakePerson(1002, "李四", "小李", 1, 4),
-                 MakePerson(1003, "王五", "老王", 2, 4), MakePerson(1004, "赵六", "六六", 3, 4)};
-    s.me = "张三";
+    // The practice server's table: its user (the defaults of --user-name and --user-nickname)
+    // and its three players with their ids, so that both sides name the same persons.
+    s.persons = {MakePerson(1000, "player", "练习者", 0, 4),
+                 MakePerson(900001, "practice1", "练习甲", 1, 4),
+                 MakePerson(900002, "practice2", "练习乙", 2, 4),
+                 MakePerson(900003, "practice3", "练习丙", 3, 4)};
+    s.me = "player";
     return s;
 }
 

@@ -49,7 +49,7 @@ struct CLobbyScenario {
     std::vector<std::string> levelNames = {"新手", "入门", "熟练", "高手"};
 };
 
-// Four players at desk 12 with GBK names; the user is the first.
+// Four players at desk 12, the practice server's user and players; the user is the first.
 CLobbyScenario DefaultScenario();
 
 // One AgreeOrNot as the lobby's sink received it.

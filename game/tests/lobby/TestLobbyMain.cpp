@@ -3,8 +3,9 @@
 // the window, answers nothing, writes what happens to a log, and lets go.
 //
 //   TestLobby.exe [--host H] [--port N] [--user NAME] [--dll PATH] [--no-show] [--hold-ms N]
-//                 [--close-ms N] [--log FILE] [--times]
-//     --user      the user's name (the first person's, and SetMe); default 张三
+//                 [--close-ms N] [--log FILE] [--times] [--play-time N]
+//     --user      the user's name (the first person's, and SetMe); default player
+//     --play-time the room's time per play in clock steps (AddRoomInfo1); default 20
 //     --dll       SetDllFileName: a file in the folder of the resource libraries
 //     --no-show   pass the settings but do not call ShowWindow
 //     --hold-ms   keep the object this long, then release it (default: until the game ends)
@@ -56,6 +57,8 @@ bool ParseOptions(int argc, char** argv, COptions& options) {
             std::memset(me.username, 0, sizeof me.username);
             std::memcpy(me.username, user.data(), std::min(user.size(), sizeof me.username));
             options.scenario.me = user;
+        } else if (value && name == "--play-time") {
+            options.scenario.playTime = static_cast<int16_t>(std::strtol(argv[++i], nullptr, 10));
         } else if (value && name == "--dll") {
             options.scenario.dllFileName = argv[++i];
         } else if (value && name == "--hold-ms") {

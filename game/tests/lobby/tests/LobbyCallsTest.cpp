@@ -81,7 +81,7 @@ TEST_F(LobbyCallsTest, RecordsAndSettingsCrossTheProcessBoundaryIntact) {
     EXPECT_TRUE(IsZoomed(frame));
     char title[64] = {};
     GetWindowTextA(frame, title, sizeof title);
-    EXPECT_STREQ(title, "张三");
+    EXPECT_STREQ(title, "player");
 
     auto state = State();
     ASSERT_EQ(state["phase"], "show");
@@ -132,9 +132,9 @@ TEST_F(LobbyCallsTest, SettersAfterTheWindowExistsChangeNothing) {
     IStartGame* game = lobby.Game();
     PERSON late = MakePerson(2001, "迟到", "迟到", 1, 4);
     EXPECT_EQ(game->AddPerson(&late), S_OK);
-    GAMESTR text = MakeGameStr("李四");
+    GAMESTR text = MakeGameStr("practice1");
     EXPECT_EQ(game->SetMe(&text), S_OK);
-    EXPECT_EQ(game->SetMyID(1003), S_OK);
+    EXPECT_EQ(game->SetMyID(900002), S_OK);
     EXPECT_EQ(game->SetSeatNum(9), S_OK);
     GAMESTR host = MakeGameStr("10.9.9.9");
     EXPECT_EQ(game->SetGameSockIp(&host, 1), S_OK);
@@ -181,7 +181,7 @@ TEST_F(LobbyCallsTest, HeldIdsAreIgnoredAndSetMePicksTheLastMatch) {
 TEST_F(LobbyCallsTest, SetMyIdPicksTheFirstMatch) {
     CLobbyScenario scenario = DefaultScenario();
     scenario.me.clear();
-    scenario.myId = 1003;
+    scenario.myId = 900002;
     CTestLobby lobby;
     ASSERT_NE(ShowTable(lobby, scenario), nullptr);
     EXPECT_EQ(State()["me"], "2");

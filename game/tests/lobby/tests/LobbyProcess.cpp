@@ -129,6 +129,23 @@ std::vector<HWND> UntitledDialogs(DWORD processId) {
     return untitled;
 }
 
+HWND FindChildWindow(HWND parent, const std::function<bool(HWND)>& match) {
+    struct SSearch {
+        const std::function<bool(HWND)>& match;
+        HWND found;
+    } search = {match, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<SSearch*>(param);
+            if (!s->match(window)) return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 bool KeyExists(HKEY root, const std::string& path) {
     HKEY key = nullptr;
     if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ int CountProcessWindows(DWORD processId, const char* className, bool visibleOnly
 // The visible dialogs of the process without a window text: the game's questions. (The table's
 // notices carry their text as window text: the connecting notice is up while these tests run.)
 std::vector<HWND> UntitledDialogs(DWORD processId);
+// The first window below parent (at any depth) for which match holds; null when none.
+HWND FindChildWindow(HWND parent, const std::function<bool(HWND)>& match);
 
 // Registry: whether a key exists, and a key's string value ("" for the default value).
 bool KeyExists(HKEY root, const std::string& path);

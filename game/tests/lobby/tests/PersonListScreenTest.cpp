@@ -16,22 +16,11 @@ constexpr int kRowHeight = 18;
 constexpr int kIconLeft = 2, kIconSize = 16;
 
 HWND FindChildByText(HWND parent, const char* text) {
-    struct SSearch {
-        const char* text;
-        HWND found;
-    } search = {text, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<SSearch*>(param);
-            char title[64] = {};
-            GetWindowTextA(window, title, sizeof title);
-            if (std::string(title) != s->text) return TRUE;
-            s->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindChildWindow(parent, [text](HWND window) {
+        char title[64] = {};
+        GetWindowTextA(window, title, sizeof title);
+        return std::string(title) == text;
+    });
 }
 
 using PersonListScreenTest = CGameServerTest;

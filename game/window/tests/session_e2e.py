@@ -294,6 +294,26 @@ def run_client(client, case, port, keys, skin, argument=None):
     return result.returncode == 0, result.stdout
 
 
+def register_control(control, attempts=3):
+    """Registers a control in the case's prefix. On a loaded machine Wine's regsvr32 sometimes
+    fails at once while the prefix's services start; a second attempt then succeeds. Each failure
+    is printed with its exit code."""
+    for attempt in range(1, attempts + 1):
+        try:
+            registered = subprocess.run(["wine", "regsvr32", "/s", control],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                        timeout=60)
+            code = registered.returncode
+        except subprocess.TimeoutExpired:
+            code = "time-out"
+        if code == 0:
+            return True
+        print("session_e2e: regsvr32 could not register %s (attempt %d: %s)"
+              % (control, attempt, code), file=sys.stderr)
+        time.sleep(1)
+    return False
+
+
 def check_faults(server, faults):
     """The fault steps the server played, in order, against those the case gave it."""
     played = [fields.get("name") for event, fields in server.events if event == "fault"]
@@ -396,10 +416,7 @@ def main():
         print("session_e2e: run inside tools/with-wine.sh", file=sys.stderr)
         return 2
     for control in [args.control] + ([args.panes] if args.panes else []) + args.register:
-        registered = subprocess.run(["wine", "regsvr32", "/s", control], stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL, timeout=60)
-        if registered.returncode != 0:
-            print("session_e2e: regsvr32 could not register %s" % control, file=sys.stderr)
+        if not register_control(control):
             return 1
 
     failures = 0

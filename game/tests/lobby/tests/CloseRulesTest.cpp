@@ -70,8 +70,9 @@ bool ReadRow(SRow& row) {
     return false;
 }
 
-// The keep-alive every second and the receive watchdog after 3 s: a dropped connection is
-// noticed within seconds, and the refused reconnections keep the table reconnecting a while.
+// The keep-alive every second and the receive watchdog after 3 s for the reconnecting row: the
+// dropped connection is noticed within seconds, and the refused reconnections keep the table
+// reconnecting a while.
 constexpr const char* kShortPeriods = "201=1000,205=3000";
 
 // A visible dialog of the process that holds the item: the leave dialog (IDC_FORCE_EXIT).
@@ -111,7 +112,11 @@ protected:
         const char* port = std::getenv("TARVEK_TEST_PORT");
         ASSERT_NE(port, nullptr) << "run by close_rules_e2e.py";
         m_port = static_cast<uint16_t>(std::atoi(port));
-        SetEnvironmentVariableA("TARVEK_GAME_TIMER_PERIODS", kShortPeriods);
+        // Only the reconnecting row needs the short periods; on a loaded machine a 3 s watchdog
+        // may reconnect the other rows' tables in the middle of their case.
+        SetEnvironmentVariableA(
+            "TARVEK_GAME_TIMER_PERIODS",
+            m_row.situation == ESituation::Reconnecting ? kShortPeriods : nullptr);
     }
 
     CLobbyScenario Scenario() const {

@@ -245,14 +245,20 @@ protected:
 
     // The program reached its orderly end (ExitInstance writes the phase). Its process ending
     // after that is the shutdown's matter, tested by the lobby tests; here a late end is only
-    // reported (the fixture ends what is left).
+    // reported (the fixture ends what is left): under Wine 8.0 about one row in thirty to ninety
+    // never ends by itself. The lobby's Unadvise and Release arrive as the program stops
+    // pumping; Wine counts a call on the interface that never completes, and OleUninitialize
+    // waits for it in RpcServerUnregisterIf for good. Windows dispatches such calls inside
+    // CoUninitialize.
     void ExpectClosedAndEnded(CTestLobby& lobby) {
         lobby.Release();
         EXPECT_TRUE(PumpMessagesFor(15000, [&] { return State()["phase"] == "exit"; }))
             << m_row.text << ": phase " << State()["phase"];
         if (!WaitForProcessEnd(m_game, 15000))
-            std::printf("note: %s: the game process was still running 15 s after its end\n",
-                        m_row.text.c_str());
+            std::printf(
+                "note: %s: the game process was still running 15 s after its end "
+                "(Wine's COM teardown, see ExpectClosedAndEnded)\n",
+                m_row.text.c_str());
     }
 
     SRow m_row;

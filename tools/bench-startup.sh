@@ -28,5 +28,5 @@ x86_64-w64-mingw32-g++-posix -O2 -static -mwindows -o "$work/BareWindow.exe" \
 exec tools/with-wine.sh python3 tools/bench-startup/bench_startup.py --rounds "$rounds" \
   --idle-seconds "$idle" --work "$work" --game build/win/game/server/TarvekGame.exe \
   --lobby build/win/game/tests/lobby/TestLobby.exe --bare "$work/BareWindow.exe" \
-  --control build/win/game/protocol/socket/OrvSock.dll --rules build/win/rulesctl/tarvek.dll \
+  --control build/win/sockctl/OrvSock.dll --rules build/win/rulesctl/tarvek.dll \
   --server game/tests/practice_server/practice_server.py

@@ -329,10 +329,12 @@ TEST_F(CloseRules, TheFrameClosesAtOnce) {
         EXPECT_FALSE(IsWindow(frame)) << m_row.text << ": closed at once";
     }
     EXPECT_TRUE(seen.empty()) << m_row.text << ": no leave dialog";
+    ExpectClosedAndEnded(lobby);
+    // Read from the state the program's end wrote: the one written when the window showed may
+    // precede the start's outcome.
     if (m_row.situation == ESituation::StartupFailed) {
         EXPECT_EQ(State()["startupfailed"], "1");
     }
-    ExpectClosedAndEnded(lobby);
 }
 
 }  // namespace

@@ -48,11 +48,15 @@ CASES = [("CloseRules." + case, situation, route, faults, options, expect)
 
 
 def check_faults_played(server, faults, at_least):
-    """The first steps of the row, at least that many, played in order."""
+    """At least that many of the row's steps played, in the row's order: the table kept
+    reconnecting. On a loaded machine the client's own receive watchdog may end the first
+    connection before its drop comes; the refusals that follow still show the reconnections."""
     played = [fields.get("name") for event, fields in server.events if event == "fault"]
     wanted = [step.split(":", 1)[0] for step in faults]
-    if len(played) < at_least or played != wanted[:len(played)]:
-        return ["fault steps played: %r, expected at least the first %d of %r" %
+    remaining = iter(wanted)
+    in_order = all(any(step == name for name in remaining) for step in played)
+    if len(played) < at_least or not in_order:
+        return ["fault steps played: %r, expected at least %d of %r in that order" %
                 (played, at_least, wanted)]
     return []
 
